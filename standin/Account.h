@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "standin/Game.h"
+
+namespace standin {
+
+using Chips = std::int64_t;
+
+/// The shop group of every avatar: the client's shop shows no other.
+constexpr int AvatarGroup = 0;
+/// Avatars are numbered from 0; those with an odd number are women.
+constexpr int AvatarCount = 36;
+
+/// A player's results in one game.
+struct Record {
+  int wins = 0;
+  int losses = 0;
+  int draws = 0;
+  int quits = 0;
+};
+
+/// One letter of a mail box.
+struct Mail {
+  int id = 0;
+  std::string correspondent;
+  std::string date;
+  std::string text;
+  bool isRead = false;
+};
+
+/// What the portal knows of a player, real or invented.
+struct Account {
+  std::string nick;
+  std::string displayName;
+  Chips money = 0;
+  int level = 1;
+  int avatarId = 0;
+  bool isFemale = false;
+  bool isOnline = true;
+  std::string status;
+  std::string birthday;
+  std::string phone;
+  std::map<Game, Record> records;
+  std::set<int> ownedAvatars;
+  std::vector<std::string> friends;
+  std::vector<Mail> inbox;
+  std::vector<Mail> sentMail;
+};
+
+}  // namespace standin
