@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// Draws a stage into memory with the processor alone, for tests, screenshots and benchmarks.
+class Offscreen {
+ public:
+  explicit Offscreen(Size pixels);
+  ~Offscreen();
+
+  void draw(Stage& stage);
+  /// The frame drawn last.
+  Image image() const;
+
+ private:
+  struct Surface;
+  std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace engine
