@@ -1,0 +1,175 @@
+#include "engine/services/SoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferSamples = 1024;
+constexpr int MusicChannel = 0;
+constexpr int FirstEffectChannel = 1;
+constexpr int ChannelCount = 16;
+constexpr int AllChannels = -1;
+constexpr int Forever = -1;
+constexpr std::chrono::seconds IdleCheckInterval{3};
+
+/// SDL_mixer's channels and the decoded sounds. The device is opened for a sound and can be closed between sounds.
+class Mixer {
+ public:
+  ~Mixer() { close(); }
+
+  bool isOpen() const { return open_; }
+
+  void playEffect(EffectId id, const std::string& file, bool loop) {
+    Mix_Chunk* sound = prepare(file);
+    const int channel = sound ? Mix_PlayChannel(AllChannels, sound, loop ? Forever : 0) : -1;
+    if (channel >= 0) effectOnChannel_.at(channel) = id;
+  }
+
+  void playMusic(const std::string& file) {
+    if (Mix_Chunk* sound = prepare(file)) Mix_PlayChannel(MusicChannel, sound, 0);
+  }
+
+  void stopEffect(EffectId id) {
+    for (int channel = FirstEffectChannel; channel < ChannelCount; ++channel) {
+      if (effectOnChannel_[channel] == id) halt(channel);
+    }
+  }
+
+  void stopAllEffects() {
+    for (int channel = FirstEffectChannel; channel < ChannelCount; ++channel) halt(channel);
+  }
+
+  void stopMusic() { halt(MusicChannel); }
+
+  void closeIfSilent() {
+    if (open_ && Mix_Playing(AllChannels) == 0) close();
+  }
+
+ private:
+  using Sound = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+  bool open() {
+    if (open_) return true;
+    // No change of format is allowed, so what was decoded for one opening fits the next.
+    open_ = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples, nullptr, 0) == 0;
+    if (open_) {
+      Mix_AllocateChannels(ChannelCount);
+      Mix_ReserveChannels(FirstEffectChannel);
+    } else if (!everOpened_) {
+      log("Playing without sound: ", Mix_GetError());
+      noDevice_ = true;
+    }
+    everOpened_ |= open_;
+    return open_;
+  }
+
+  void close() {
+    if (std::exchange(open_, false)) Mix_CloseAudio();
+  }
+
+  void halt(int channel) const {
+    if (open_) Mix_HaltChannel(channel);
+  }
+
+  Mix_Chunk* prepare(const std::string& file) {
+    if (noDevice_ || !open()) return nullptr;
+    if (const auto found = sounds_.find(file); found != sounds_.end()) return found->second.get();
+
+    Sound sound(Mix_LoadWAV((files::assetsPath() / file).c_str()), Mix_FreeChunk);
+    if (!sound) log("Cannot play ", file, ": ", Mix_GetError());
+    return sounds_.emplace(file, std::move(sound)).first->second.get();
+  }
+
+  bool open_ = false;
+  bool everOpened_ = false;
+  bool noDevice_ = false;
+  std::array<EffectId, ChannelCount> effectOnChannel_{};
+  std::map<std::string, Sound> sounds_;
+};
+
+/// Drives the mixer on a thread of its own, so that opening the device and decoding never hold up a frame. An open
+/// device mixes silence all the time, so it is closed again a few seconds after the last sound.
+class SoundDevice : public Output {
+ public:
+  SoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log("Playing without sound: ", SDL_GetError());
+      return;
+    }
+    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+  }
+
+  ~SoundDevice() override {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    thread_.join();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void playEffect(EffectId id, const std::string& file, bool loop) override {
+    post([=](Mixer& mixer) { mixer.playEffect(id, file, loop); });
+  }
+  void stopEffect(EffectId id) override {
+    post([=](Mixer& mixer) { mixer.stopEffect(id); });
+  }
+  void stopAllEffects() override { post(&Mixer::stopAllEffects); }
+  void playMusic(const std::string& file) override {
+    post([=](Mixer& mixer) { mixer.playMusic(file); });
+  }
+  void stopMusic() override { post(&Mixer::stopMusic); }
+
+ private:
+  using Command = std::function<void(Mixer&)>;
+
+  void post(Command command) {
+    if (!thread_.joinable()) return;
+    const std::lock_guard lock(mutex_);
+    commands_.push_back(std::move(command));
+    posted_.notify_one();
+  }
+
+  void serve(const std::stop_token& stop) {
+    Mixer mixer;
+    while (!stop.stop_requested()) nextCommand(stop, mixer.isOpen())(mixer);
+  }
+
+  Command nextCommand(const std::stop_token& stop, bool deviceIsOpen) {
+    std::unique_lock lock(mutex_);
+    const auto hasCommand = [this] { return !commands_.empty(); };
+    const bool arrived = deviceIsOpen ? posted_.wait_for(lock, stop, IdleCheckInterval, hasCommand)
+                                      : posted_.wait(lock, stop, hasCommand);
+    if (!arrived) return &Mixer::closeIfSilent;
+    Command command = std::move(commands_.front());
+    commands_.pop_front();
+    return command;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any posted_;
+  std::deque<Command> commands_;
+  std::jthread thread_;
+};
+
+}  // namespace
+
+std::shared_ptr<Output> makeSoundDevice() { return std::make_shared<SoundDevice>(); }
+
+}  // namespace engine::audio
