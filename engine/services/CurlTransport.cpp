@@ -1,13 +1,13 @@
 #include "engine/services/CurlTransport.h"
 
-#include <curl/curl.h>
-
 #include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <curl/curl.h>
 
 namespace engine::http {
 namespace {

@@ -1,8 +1,5 @@
 #include "engine/services/SoundDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +9,9 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/Files.h"
 #include "engine/Log.h"

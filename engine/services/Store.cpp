@@ -1,13 +1,13 @@
 #include "engine/Store.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-
 #include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <variant>
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
