@@ -113,7 +113,7 @@ TEST(SmartPick, ProposesNothingToALeaderOrForACardOutsideTheHand) {
 }
 
 TEST(SmartPick, IsOnlyEverMadeOfDistinctCardsOfTheHand) {
-  const std::vector<RandomTap> taps = randomTaps(20'000);
+  const std::vector<RandomTap> taps = randomTaps(40'000);
   for (const SmartPick pick : AllPicks) {
     int proposals = 0;
     for (const auto& [hand, thrown, touched] : taps) {
