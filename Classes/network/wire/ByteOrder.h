@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <array>
 
 /// Big-endian integers, as every number travels.
 namespace ByteOrder {

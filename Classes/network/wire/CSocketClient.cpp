@@ -1,12 +1,12 @@
 #include "network/wire/CSocketClient.h"
 
+#include <cerrno>
+#include <utility>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <utility>
 
 #include "network/wire/HostLookup.h"
 #include "network/wire/WireLog.h"
@@ -15,26 +15,17 @@ namespace {
 
 SocketError errorOf(int systemError) {
   switch (systemError) {
-    case 0:
-      return SocketError::None;
+    case 0: return SocketError::None;
     case EBADF:
-    case ENOTSOCK:
-      return SocketError::BadDescriptor;
-    case ECONNRESET:
-      return SocketError::Reset;
-    case ENOMEM:
-      return SocketError::NoMemory;
-    case ECONNREFUSED:
-      return SocketError::Refused;
-    case ENOTCONN:
-      return SocketError::NotConnected;
-    case EACCES:
-      return SocketError::Denied;
+    case ENOTSOCK: return SocketError::BadDescriptor;
+    case ECONNRESET: return SocketError::Reset;
+    case ENOMEM: return SocketError::NoMemory;
+    case ECONNREFUSED: return SocketError::Refused;
+    case ENOTCONN: return SocketError::NotConnected;
+    case EACCES: return SocketError::Denied;
     case EAGAIN:
-    case ETIMEDOUT:
-      return SocketError::Timeout;
-    default:
-      return SocketError::Other;
+    case ETIMEDOUT: return SocketError::Timeout;
+    default: return SocketError::Other;
   }
 }
 
@@ -67,31 +58,19 @@ SocketError connectSocket(int descriptor, const SocketAddress& address, const st
 
 std::string_view describe(SocketError error) {
   switch (error) {
-    case SocketError::None:
-      return "No error.";
-    case SocketError::UnknownHost:
-      return "No address";
-    case SocketError::BadDescriptor:
-      return "Invalid socket";
-    case SocketError::Reset:
-      return "Reset by the peer";
-    case SocketError::NoMemory:
-      return "Out of memory";
-    case SocketError::Refused:
-      return "Refused";
+    case SocketError::None: return "No error.";
+    case SocketError::UnknownHost: return "No address";
+    case SocketError::BadDescriptor: return "Invalid socket";
+    case SocketError::Reset: return "Reset by the peer";
+    case SocketError::NoMemory: return "Out of memory";
+    case SocketError::Refused: return "Refused";
     case SocketError::NotConnected:
-    case SocketError::NeedsConnection:
-      return "Not connected";
-    case SocketError::Denied:
-      return "Permission denied";
-    case SocketError::ClosedByPeer:
-      return "Closed by the peer";
-    case SocketError::Timeout:
-      return "Timeout";
-    case SocketError::Cancelled:
-      return "Cancelled";
-    case SocketError::Other:
-      break;
+    case SocketError::NeedsConnection: return "Not connected";
+    case SocketError::Denied: return "Permission denied";
+    case SocketError::ClosedByPeer: return "Closed by the peer";
+    case SocketError::Timeout: return "Timeout";
+    case SocketError::Cancelled: return "Cancelled";
+    case SocketError::Other: break;
   }
   return "Network error";
 }

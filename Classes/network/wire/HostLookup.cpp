@@ -1,12 +1,12 @@
 #include "network/wire/HostLookup.h"
 
-#include <netdb.h>
-
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <netdb.h>
 
 namespace {
 

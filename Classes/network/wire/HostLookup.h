@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/socket.h>
-
 #include <cstdint>
 #include <optional>
 #include <stop_token>
 #include <string>
+
+#include <sys/socket.h>
 
 /// An IPv4 or IPv6 address with its port, ready for connect().
 struct SocketAddress {

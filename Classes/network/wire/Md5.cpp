@@ -18,7 +18,9 @@ constexpr std::array<std::array<int, 4>, 4> Rotations = {
     {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}}};
 
 /// The RFC defines its table of constants as the first 32 bits of these sines.
-std::uint32_t stepConstant(int step) { return static_cast<std::uint32_t>(std::ldexp(std::abs(std::sin(step + 1)), 32)); }
+std::uint32_t stepConstant(int step) {
+  return static_cast<std::uint32_t>(std::ldexp(std::abs(std::sin(step + 1)), 32));
+}
 
 std::uint32_t littleEndianWord(std::string_view block, int index) {
   std::uint32_t word = 0;
