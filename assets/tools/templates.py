@@ -8,7 +8,7 @@ import types
 from manifest import ASSETS
 
 SHARED = ("palette", "paint")  # what these define is known in every template without a prefix
-EXPRESSION = re.compile(r"\{([^{}]+)\}")
+EXPRESSION = re.compile(r"\{((?:[^{}]|\{[^{}]*\})+)\}")  # may hold an f-string's braces
 
 
 def is_markup(line):
