@@ -87,6 +87,11 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
   return std::string(text.substr(0, maxBytes));
 }
 
+bool isWebAddress(std::string_view address) {
+  const auto lowered = easytolowerstr(address);
+  return lowered.starts_with("http://") || lowered.starts_with("https://");
+}
+
 std::string percentEncode(std::string_view text) {
   constexpr std::string_view Unreserved = "-._~";
   constexpr std::string_view Hex = "0123456789ABCDEF";

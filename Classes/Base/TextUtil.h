@@ -28,6 +28,8 @@ std::string easytolowerstr(std::string_view text);
 /// The longest start of a UTF-8 text that fits in `maxBytes` and splits no character.
 std::string cutUtf8(std::string_view text, std::size_t maxBytes);
 
+/// Whether it is an http or https address, the only kinds that a server may have the client fetch or open.
+bool isWebAddress(std::string_view address);
 /// Makes a text safe as one path segment or query value of an address.
 std::string percentEncode(std::string_view text);
 
