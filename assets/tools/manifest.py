@@ -65,6 +65,9 @@ def header(pictures, sounds):
     def constants(kind, rows):
         return "\n".join(f"inline constexpr {kind} {row.constant}{{{fields(row)}}};" for row in rows)
 
+    files = [f"data/data{pack}.txt" for pack in range(len(PACKS))] + ["Particles/WinBurst.json"]
+    files += [row.name for row in pictures + sounds if "/" in row.name]
+
     return f"""// Generated from assets/manifest.txt.
 #pragma once
 
@@ -77,6 +80,9 @@ namespace picture {{
 namespace sound {{
 {constants("Sound", sounds)}
 }}  // namespace sound
+
+/// Every file that the client reads from the assets path.
+inline constexpr std::string_view AssetFiles[] = {{{", ".join(f'"{file}"' for file in files)}}};
 """
 
 
