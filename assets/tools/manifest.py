@@ -9,7 +9,9 @@ ASSETS = Path(__file__).resolve().parent.parent
 PACK_SIZES = (34, 26, 43, 50, 54, 93, 51, 29, 8, 22)
 PACKS = [[f"data_{pack}_{index}" for index in range(size)] for pack, size in enumerate(PACK_SIZES)]
 
-PICTURE_ROW = re.compile(r"(data_\d_\d+|img/\w+\.(?:png|jpg)) +([A-Z]\w*) +(\d+)x(\d+) +(?:\[(\d+(?:,\d+){3})\] +)?(.+)")
+PICTURE_ROW = re.compile(
+    r"(data_\d_\d+|img/\w+\.(?:png|jpg)) +([A-Z]\w*) +(\d+)x(\d+) +(?:\[(\d+(?:,\d+){3})\] +)?(.+)"
+)
 SOUND_ROW = re.compile(r"(sound/\w+\.mp3) +([A-Z]\w*)")
 
 

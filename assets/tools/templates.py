@@ -90,10 +90,7 @@ class Studio(dict):
         return f"url(#d{self.definitions.setdefault(element, len(self.definitions))})"
 
     def __missing__(self, constant):
-        drawing = self.pictures[constant].drawing
-        if drawing.startswith("-") or ("." in drawing.split("(")[0] and drawing.split(".")[0] not in self.names):
-            return '<rect width="100%" height="100%" rx="6" fill="#888" opacity=".35"/>'
-        return eval(drawing, {"__builtins__": self.names}, self)
+        return eval(self.pictures[constant].drawing, {"__builtins__": self.names}, self)
 
     def document(self, picture):
         self.definitions = {}
