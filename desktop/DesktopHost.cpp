@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include <spawn.h>
-#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Base/TextUtil.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -40,12 +40,8 @@ std::string keptDeviceId() {
   return id;
 }
 
-bool isWebAddress(const std::string& address) {
-  const auto hasScheme = [&](std::string_view scheme) {
-    return address.size() > scheme.size() && ::strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
-  };
-  const auto isControl = [](unsigned char byte) { return byte < ' '; };
-  return (hasScheme("http://") || hasScheme("https://")) && std::none_of(address.begin(), address.end(), isControl);
+bool hasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; });
 }
 
 template <class... Pieces>
@@ -60,7 +56,7 @@ DesktopHost::DesktopHost(std::string deviceId, std::string opener)
 
 // The address stays out of the log: a tracking link holds the device identifier.
 void DesktopHost::openLinkWeb(const std::string& address) {
-  if (isWebAddress(address)) {
+  if (Util::isWebAddress(address) && !hasControlCharacter(address)) {
     startOpener(address);
   } else {
     engine::log("A link was not opened, because it is not a web address");

@@ -113,7 +113,10 @@ class SoundDevice : public Output {
       log("Playing without sound: ", SDL_GetError());
       return;
     }
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      serve(stop);
+      SDL_TLSCleanup();  // SDL does this only for the threads that it starts
+    });
   }
 
   ~SoundDevice() override {

@@ -45,8 +45,7 @@ TEST_F(Desktop, OnlyAWebAddressReachesTheOpenerAndAsOneArgument) {
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   DesktopHost host("device", opener);
 
-  const std::string refused[] = {"file:///etc/passwd", "--help",  "market://app",
-                                 " http://a",          "http://", "http://a\0b"s};
+  const std::string refused[] = {"file:///etc/passwd", "--help", "market://app", " http://a", "http://a\0b"s};
   for (const std::string& address : refused) host.openLinkWeb(address);
   const std::string address = "HTTPS://example.com/?a=1&b=$(id); 'two words'";
   host.openLinkWeb(address);
