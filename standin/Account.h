@@ -16,6 +16,8 @@ using Chips = std::int64_t;
 constexpr int AvatarGroup = 0;
 /// Avatars are numbered from 0; those with an odd number are women.
 constexpr int AvatarCount = 36;
+/// The social-login flag of every account.
+constexpr int NotSocial = 0;
 
 /// A player's results in one game.
 struct Record {
@@ -43,6 +45,7 @@ struct Account {
   int avatarId = 0;
   bool isFemale = false;
   bool isOnline = true;
+  bool hasLoggedIn = false;
   std::string status;
   std::string birthday;
   std::string phone;
@@ -51,6 +54,13 @@ struct Account {
   std::vector<std::string> friends;
   std::vector<Mail> inbox;
   std::vector<Mail> sentMail;
+
+  /// Takes the chips, unless they are negative or more than the player has.
+  bool pay(Chips chips) {
+    if (chips < 0 || chips > money) return false;
+    money -= chips;
+    return true;
+  }
 };
 
 }  // namespace standin

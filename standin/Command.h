@@ -5,30 +5,30 @@ namespace standin {
 /// Added to a sub-command of command 81, so that commands and sub-commands fit one enumeration.
 constexpr int SubCommand = 1000;
 
+/// The status with which the free-chip and side-game replies begin.
+constexpr int StatusAccepted = 1;
+constexpr int StatusRefused = -1;
+
 /// What a message is about. A request and its reply mostly share a number.
 enum class Command {
   // Session
   Ping = -99,
-  Provider = -1,
   LoginResult = 0,
   LogOut = 21,
   Family = 81,
   Hello = 125,
   Login = SubCommand + 129,
   Reconnect = SubCommand + 136,
-  EndLogin = SubCommand + 138,
   PlayTrial = SubCommand + 146,
 
   // Lobby
   RoomList = 1,
   JoinRoom = 2,
   OwnAvatar = 9,
-  ExitRoom = 17,
   RoomCounters = 43,
   RefreshTables = 44,
   ChooseGame = 57,
   Notice = 69,
-  LeaveGame = 78,
   Balance = 85,
   ServerText = 101,
   MenuBadge = SubCommand + 153,
@@ -39,6 +39,7 @@ enum class Command {
   Profile = 12,
   EditFriend = 13,
   TopOfGame = 14,
+  FriendLine = 24,
   TopRich = 37,
   FriendList = 42,
   UpdateProfile = 45,

@@ -1,4 +1,16 @@
 #include "standin/Session.h"
+#include "standin/features/Login.h"
+#include "standin/features/Lobby.h"
+#include "standin/features/Profiles.h"
+#include "standin/features/Friends.h"
+#include "standin/features/MailBox.h"
+#include "standin/features/Leaderboards.h"
+#include "standin/features/Shop.h"
+#include "standin/features/TopUp.h"
+#include "standin/features/FreeChips.h"
+#include "standin/features/Slot.h"
+#include "standin/features/Football.h"
+#include "standin/features/Lottery.h"
 #include "standin/features/Rooms.h"
 
 namespace standin {

@@ -1,5 +1,7 @@
 #include "standin/Portal.h"
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -67,6 +69,16 @@ Account* Portal::find(const std::string& nick) {
   return found == accounts_.end() ? nullptr : &found->second;
 }
 
+bool Portal::isResident(const std::string& nick) const {
+  return std::ranges::find(residents_, nick, &Account::nick) != residents_.end();
+}
+
+void Portal::post(const std::string& sender, const std::string& recipient, const std::string& date,
+                  const std::string& text) {
+  if (auto* from = find(sender)) from->sentMail.insert(from->sentMail.begin(), {++lastMailId_, recipient, date, text, true});
+  if (auto* to = find(recipient)) to->inbox.insert(to->inbox.begin(), {++lastMailId_, sender, date, text});
+}
+
 Account& Portal::open(const std::string& nick) {
   if (auto* known = find(nick)) return *known;
 
@@ -78,7 +90,7 @@ Account& Portal::open(const std::string& nick) {
       .avatarId = 20,
       .status = "Rất vui được làm quen",
       .birthday = "01/01/1995",
-      .ownedAvatars = {20, 21, 22, 23},
+      .ownedAvatars = {18, 19, 20, 21},
   };
   inventRecords(account, random_);
   return account;

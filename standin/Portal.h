@@ -13,6 +13,9 @@ namespace standin {
 using Duration = std::chrono::milliseconds;
 using Time = std::chrono::sys_time<Duration>;
 
+/// Takes the players' feedback, and has no account.
+constexpr const char* Admin = "Admin";
+
 /// How a run of the stand-in is set up.
 struct Options {
   std::uint32_t seed = 1;
@@ -40,12 +43,20 @@ class Portal {
   const std::map<std::string, Account>& accounts() const { return accounts_; }
   /// The invented players, who fill the tables, friend lists and leaderboards.
   const std::vector<Account*>& residents() const { return residents_; }
+  bool isResident(const std::string& nick) const;
+
+  /// Files a mail with its sender and its recipient, as far as they have accounts.
+  void post(const std::string& sender, const std::string& recipient, const std::string& date, const std::string& text);
+
+  /// The web address of a picture or a page.
+  std::string address(const std::string& path) const { return options_.webRoot + path; }
 
  private:
   Options options_;
   Random random_;
   std::map<std::string, Account> accounts_;
   std::vector<Account*> residents_;
+  int lastMailId_ = 0;
 };
 
 }  // namespace standin

@@ -7,6 +7,10 @@ constexpr int Family = static_cast<int>(Command::Family);
 
 }  // namespace
 
+Command readCommand(int command, Reader& payload) {
+  return static_cast<Command>(command == Family ? SubCommand + static_cast<std::int16_t>(payload.i32()) : command);
+}
+
 Session::Session(Portal& portal, Time now) : portal_(portal), now_(now), lastRelease_(now - FrameGap) {
   addFeatures(*this);
 }
@@ -14,8 +18,7 @@ Session::Session(Portal& portal, Time now) : portal_(portal), now_(now), lastRel
 void Session::receive(int command, std::span<const std::uint8_t> payload) {
   try {
     Reader fields(payload);
-    if (command == Family) command = SubCommand + static_cast<std::int16_t>(fields.i32());
-    const auto [first, last] = handlers_.equal_range(static_cast<Command>(command));
+    const auto [first, last] = handlers_.equal_range(readCommand(command, fields));
     for (auto entry = first; entry != last; ++entry) {
       Reader own = fields;
       entry->second(own);
@@ -56,6 +59,14 @@ void Session::send(Command command, const Writer& fields) {
 void Session::sendBalance() { send(Command::Balance, Writer().i64(account().money)); }
 
 void Session::tell(std::string_view text) { send(Command::ServerText, Writer().text(text)); }
+
+void Session::refuse(Command command, std::string_view reason) { send(command, Writer().i32(StatusRefused).text(reason)); }
+
+void Session::logOut() {
+  account_ = nullptr;
+  hasEnded_ = true;
+  outbox_.clear();
+}
 
 void Session::release() {
   if (isIdle() || now_ - lastRelease_ < FrameGap) return;

@@ -21,6 +21,9 @@ struct Frame {
   Bytes payload;
 };
 
+/// Tells what a request is about, taking the sub-command from its payload where it has one.
+Command readCommand(int command, Reader& payload);
+
 /// A group of replies with the state that they share. Its constructor takes the session and registers the handlers;
 /// the list in Features.cpp gives every session one of each.
 class Feature {
@@ -69,6 +72,8 @@ class Session {
   void sendBalance();
   /// Shows a text in the client's OK dialog.
   void tell(std::string_view text);
+  /// Answers a free-chip or side-game request with the reason why it is not granted.
+  void refuse(Command command, std::string_view reason);
   /// True when no message waits for its turn, so that the client has seen all that happened.
   bool isIdle() const { return outbox_.empty(); }
 
@@ -86,7 +91,9 @@ class Session {
   }
 
   void logIn(Account& account) { account_ = &account; }
-  void logOut() { account_ = nullptr; }
+  /// Ends the session: its connection is closed.
+  void logOut();
+  bool hasEnded() const { return hasEnded_; }
   bool isLoggedIn() const { return account_ != nullptr; }
   /// The player; only while logged in.
   Account& account() { return *account_; }
@@ -100,6 +107,7 @@ class Session {
 
   Portal& portal_;
   Account* account_ = nullptr;
+  bool hasEnded_ = false;
   Time now_;
   Time lastRelease_;
   std::deque<Frame> outbox_;
