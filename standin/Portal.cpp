@@ -75,7 +75,8 @@ bool Portal::isResident(const std::string& nick) const {
 
 void Portal::post(const std::string& sender, const std::string& recipient, const std::string& date,
                   const std::string& text) {
-  if (auto* from = find(sender)) from->sentMail.insert(from->sentMail.begin(), {++lastMailId_, recipient, date, text, true});
+  if (auto* from = find(sender))
+    from->sentMail.insert(from->sentMail.begin(), {++lastMailId_, recipient, date, text, true});
   if (auto* to = find(recipient)) to->inbox.insert(to->inbox.begin(), {++lastMailId_, sender, date, text});
 }
 

@@ -60,7 +60,9 @@ void Session::sendBalance() { send(Command::Balance, Writer().i64(account().mone
 
 void Session::tell(std::string_view text) { send(Command::ServerText, Writer().text(text)); }
 
-void Session::refuse(Command command, std::string_view reason) { send(command, Writer().i32(StatusRefused).text(reason)); }
+void Session::refuse(Command command, std::string_view reason) {
+  send(command, Writer().i32(StatusRefused).text(reason));
+}
 
 void Session::logOut() {
   account_ = nullptr;

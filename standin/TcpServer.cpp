@@ -1,11 +1,11 @@
 #include "standin/TcpServer.h"
 
+#include <system_error>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <system_error>
 
 namespace standin {
 namespace {

@@ -1,6 +1,7 @@
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "standin/TcpServer.h"
 #include "standin/web/HttpServer.h"

@@ -12,7 +12,7 @@ using std::chrono::hours;
 
 /// Invented clubs, in the order of their crests. Match n, counted from 0, is played by teams 2n and 2n + 1.
 constexpr const char* Teams[] = {
-    "Sao Mai",   "Rồng Biển", "Đại Ngàn", "Phù Sa",    "Hải Đăng", "Núi Bạc", "Tre Xanh",
+    "Sao Mai", "Rồng Biển", "Đại Ngàn",  "Phù Sa",     "Hải Đăng", "Núi Bạc",  "Tre Xanh",
     "Gió Lào", "Sếu Đỏ",    "Trăng Non", "Thác Trắng", "Cát Vàng", "Mây Ngàn", "Lửa Hồng",
 };
 constexpr int TeamCount = std::ssize(Teams);
@@ -136,7 +136,10 @@ void Football::onHistory(Reader& request) {
   for (auto row = first; row < last; ++row) {
     const FootballBet& bet = history_[row];
     writeTeams(reply, bet.home, bet.away);
-    reply.text(bet.heading).text(formatTime(bet.placed)).text(bet.odds + " / " + formatChips(bet.amount)).i32(bet.state);
+    reply.text(bet.heading)
+        .text(formatTime(bet.placed))
+        .text(bet.odds + " / " + formatChips(bet.amount))
+        .i32(bet.state);
   }
   session_.send(Command::FootballHistory, reply);
 }

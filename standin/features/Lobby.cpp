@@ -17,9 +17,8 @@ constexpr const char* SmsKeywords[] = {"PELVANO KH", "PELVANO MK", "PELVANO NAP1
 }  // namespace
 
 Lobby::Lobby(Session& session) : session_(session) {
-  session.on(Command::News, [this](Reader&) {
-    session_.send(Command::News, Writer().text(session_.portal().address("news.html")));
-  });
+  session.on(Command::News,
+             [this](Reader&) { session_.send(Command::News, Writer().text(session_.portal().address("news.html"))); });
   // The lobby asks for this list as soon as it is built.
   session.on(Command::SmsList, [this](Reader&) {
     if (!std::exchange(isGreeted_, true)) queueGreetings();

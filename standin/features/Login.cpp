@@ -29,10 +29,12 @@ void furnish(Account& account, Portal& portal, Time now) {
   }
   portal.post(Admin, account.nick, formatTime(now - hours(50)),
               "Chào mừng bạn đến với Pelvano! Hãy ghé mục Chip miễn phí mỗi ngày để nhận quà. Chúc bạn chơi vui vẻ.");
-  portal.post(account.friends[0], account.nick, formatTime(now - hours(27)), "Ván hôm qua hay quá, bữa nào gỡ lại nhé!");
+  portal.post(account.friends[0], account.nick, formatTime(now - hours(27)),
+              "Ván hôm qua hay quá, bữa nào gỡ lại nhé!");
   for (auto& mail : account.inbox) mail.isRead = true;
   portal.post(account.nick, account.friends[0], formatTime(now - hours(26)), "Sẵn sàng thôi, hẹn cuối tuần nhé.");
-  portal.post(account.friends[7], account.nick, formatTime(now - hours(5)), "Cảm ơn bạn đã chỉ mình cách chơi Sâm lốc.");
+  portal.post(account.friends[7], account.nick, formatTime(now - hours(5)),
+              "Cảm ơn bạn đã chỉ mình cách chơi Sâm lốc.");
   portal.post(account.friends[1], account.nick, formatTime(now - hours(1)),
               "Tối nay 8 giờ vào Phòng 2 đánh Phỏm không? Mật khẩu bàn là 1234 nha.");
 }

@@ -25,10 +25,11 @@ constexpr Prize NorthernPrizes[] = {{1, 5}, {1, 5}, {2, 5}, {6, 5}, {4, 4}, {6, 
 constexpr Prize SouthernPrizes[] = {{1, 6}, {1, 5}, {1, 5}, {2, 5}, {7, 5}, {1, 4}, {3, 4}, {1, 3}, {1, 2}};
 constexpr const char* NorthernProvinces[] = {"Hà Nội", "Quảng Ninh", "Bắc Ninh", "Hải Phòng", "Nam Định", "Thái Bình"};
 constexpr const char* CentralProvinces[] = {"Đà Nẵng", "Khánh Hòa", "Huế", "Phú Yên", "Bình Định", "Quảng Nam"};
-constexpr const char* SouthernProvinces[] = {"TP. HCM", "Long An",  "Cần Thơ",   "Đồng Nai", "Cà Mau",
+constexpr const char* SouthernProvinces[] = {"TP. HCM", "Long An",  "Cần Thơ",  "Đồng Nai", "Cà Mau",
                                              "Bến Tre", "Tây Ninh", "An Giang", "Vĩnh Long"};
-constexpr Region Regions[] = {
-    {NorthernPrizes, NorthernProvinces, 1}, {SouthernPrizes, CentralProvinces, 2}, {SouthernPrizes, SouthernProvinces, 3}};
+constexpr Region Regions[] = {{NorthernPrizes, NorthernProvinces, 1},
+                              {SouthernPrizes, CentralProvinces, 2},
+                              {SouthernPrizes, SouthernProvinces, 3}};
 
 unsigned dayNumber(Day day) { return static_cast<unsigned>(day.time_since_epoch().count()); }
 

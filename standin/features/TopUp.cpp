@@ -11,8 +11,8 @@ struct Rate {
 };
 
 /// Two for SMS, then the cards.
-constexpr Rate Rates[] = {{10'000, 40'000},   {15'000, 60'000},   {10'000, 60'000},     {20'000, 120'000},
-                          {50'000, 320'000},  {100'000, 700'000}, {200'000, 1'500'000}, {500'000, 4'000'000}};
+constexpr Rate Rates[] = {{10'000, 40'000},  {15'000, 60'000},   {10'000, 60'000},     {20'000, 120'000},
+                          {50'000, 320'000}, {100'000, 700'000}, {200'000, 1'500'000}, {500'000, 4'000'000}};
 constexpr Rate EveryCard = Rates[4];
 constexpr std::size_t ShortestCardCode = 6;
 
@@ -23,9 +23,14 @@ struct SmsChoice {
 
 /// The client knows each entry by its place. The three in the middle name the card providers.
 constexpr SmsChoice SmsChoices[] = {
-    {"Kích hoạt", "PELVANO KH"}, {"15.000đ", "PELVANO NAP15"}, {"10.000đ", "PELVANO NAP10"},
-    {"Thẻ 1", "THE1"},           {"Thẻ 2", "THE2"},            {"Thẻ 3", "THE3"},
-    {"Mật khẩu", "PELVANO MK"},  {"Hỗ trợ", "PELVANO HT"},
+    {"Kích hoạt", "PELVANO KH"},
+    {"15.000đ", "PELVANO NAP15"},
+    {"10.000đ", "PELVANO NAP10"},
+    {"Thẻ 1", "THE1"},
+    {"Thẻ 2", "THE2"},
+    {"Thẻ 3", "THE3"},
+    {"Mật khẩu", "PELVANO MK"},
+    {"Hỗ trợ", "PELVANO HT"},
 };
 
 }  // namespace

@@ -14,8 +14,11 @@ struct Hairstyle {
   const char* front;
 };
 
-constexpr Shaded Skins[] = {{"#fbd9b9", "#eab992"}, {"#f3c49b", "#dda577"}, {"#fde3cc", "#efc3a1"},
-                            {"#e2ab7c", "#c78c5c"}, {"#f7cfa9", "#e3ae82"}};
+constexpr Shaded Skins[] = {{"#fbd9b9", "#eab992"},
+                            {"#f3c49b", "#dda577"},
+                            {"#fde3cc", "#efc3a1"},
+                            {"#e2ab7c", "#c78c5c"},
+                            {"#f7cfa9", "#e3ae82"}};
 constexpr Shaded Backdrops[] = {{"#a5e3f5", "#4aa8d8"}, {"#ffe6a1", "#f4b23e"}, {"#c2ecc0", "#5fba7d"},
                                 {"#ffd3de", "#f08aa8"}, {"#dcd0fa", "#9680dd"}, {"#ffd5b3", "#f28f5a"},
                                 {"#b8f0e6", "#43b5ad"}};
@@ -35,10 +38,12 @@ constexpr Hairstyle MensHair[] = {
     {"", R"(<path d="M30 36H70V48L66 39H34L30 48Z" fill="$hair"/><path d="M29 36C28 11 72 11 71 36Z" fill="$cloth"/>
 <path d="M27 37Q50 27 73 37Q76 42 68 40Q50 35 32 40Q24 42 27 37" fill="$cloth" stroke="#0005"/>
 <circle cx="50" cy="25" r="3" fill="#ffd75e"/>)"},
-    {"", R"(<path d="M30 49C21 10 79 10 70 49Q68 40 63 37L61 40 56 35 53 39 47 35 43 39 39 35Q32 39 30 49" fill="$hair"/>)"},
+    {"",
+     R"(<path d="M30 49C21 10 79 10 70 49Q68 40 63 37L61 40 56 35 53 39 47 35 43 39 39 35Q32 39 30 49" fill="$hair"/>)"},
     {"", R"(<path d="M30 48C24 32 30 22 38 21C44 9 70 12 68 24Q75 32 70 48L65 32Q50 35 36 31Z" fill="$hair"/>
 <path d="M42 24Q52 16 63 21" fill="none" stroke="#fff3" stroke-width="1.6"/>)"},
-    {"", R"(<path d="M30 34H70V48L66 37H34L30 48Z" fill="$hair"/><ellipse cx="50" cy="33" rx="30" ry="5.5" fill="#40332e"/>
+    {"",
+     R"(<path d="M30 34H70V48L66 37H34L30 48Z" fill="$hair"/><ellipse cx="50" cy="33" rx="30" ry="5.5" fill="#40332e"/>
 <path d="M33 31 36 15Q43 12 50 15Q57 12 64 15L67 31Q50 35 33 31" fill="#57463e"/>
 <path d="M33.8 27Q50 31 66.2 27L67 31Q50 35 33 31Z" fill="$cloth"/>)"},
 };
@@ -83,7 +88,8 @@ constexpr const char* Backdrop = R"svg(<radialGradient id="sky" cy=".4" r=".7">
 <rect width="100" height="100" fill="url(#sky)"/>)svg";
 constexpr const char* Body = R"(<path d="M15 100Q15 77 41 72H59Q85 77 85 100Z" fill="$cloth"/>
 <path d="M43 62H57V73Q50 80 43 73Z" fill="$shade"/>)";
-constexpr const char* Face = R"(<circle cx="30.5" cy="50" r="4" fill="$shade"/><circle cx="69.5" cy="50" r="4" fill="$shade"/>
+constexpr const char* Face =
+    R"(<circle cx="30.5" cy="50" r="4" fill="$shade"/><circle cx="69.5" cy="50" r="4" fill="$shade"/>
 <path d="M31 42C31 20 69 20 69 42C70 60 60 70 50 70S30 60 31 42" fill="$skin"/>
 <path d="M37 56h2M61 56h2" stroke="#f0707040" stroke-width="5"/>
 <path d="M42 48v1.400M58 48v1.4" stroke="#2a1d1a" stroke-width="4.4"/>
@@ -95,7 +101,8 @@ constexpr const char* Lashes = R"(<path d="M40.5 47 38.3 46M59.5 47 61.7 46" str
 constexpr const char* Glasses = R"(<g fill="#fff3" stroke="#3a2c28" stroke-width="1.2">
 <rect x="35.5" y="44.5" width="12" height="9" rx="4"/><rect x="52.5" y="44.5" width="12" height="9" rx="4"/>
 <path d="M47.5 48h5"/></g>)";
-constexpr const char* Moustache = R"(<path d="M42 59Q46 55 50 57.300Q54 55 58 59Q54 60 50 58.800Q46 60 42 59" fill="$hair"/>)";
+constexpr const char* Moustache =
+    R"(<path d="M42 59Q46 55 50 57.300Q54 55 58 59Q54 60 50 58.800Q46 60 42 59" fill="$hair"/>)";
 
 }  // namespace
 

@@ -15,7 +15,7 @@ HttpServer::HttpServer(Site site, int port) : server_(std::make_unique<httplib::
     response.status = page.status;
     response.set_content(page.body, page.contentType);
   });
-  server_->set_keep_alive_max_count(1);  // an idle connection would hold up the end
+  server_->set_keep_alive_max_count(1);         // an idle connection would hold up the end
   server_->set_socket_options([](int socket) {  // by default a second server could share the port unnoticed
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);

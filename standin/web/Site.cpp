@@ -18,8 +18,10 @@ struct Gallery {
 };
 
 constexpr Gallery Galleries[] = {
-    {"avatar", AvatarCount, avatarPicture}, {"assets", TreasureCount, treasurePicture},
-    {"team", CrestCount, crestPicture},     {"app", AppIconCount, appIconPicture},
+    {"avatar", AvatarCount, avatarPicture},
+    {"assets", TreasureCount, treasurePicture},
+    {"team", CrestCount, crestPicture},
+    {"app", AppIconCount, appIconPicture},
 };
 
 constexpr const char* News = R"(<!DOCTYPE html>

@@ -1,9 +1,9 @@
 #include "standin/web/Svg.h"
 
-#include <librsvg/rsvg.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <librsvg/rsvg.h>
 
 namespace standin {
 namespace {
@@ -35,7 +35,8 @@ Svg& Svg::set(std::string_view name, std::string_view value) {
 
 std::string Svg::toPng() const {
   const auto source = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" + std::to_string(width_) + " " +
-                      std::to_string(height_) + R"(" stroke-linecap="round" stroke-linejoin="round">)" + shapes_ + "</svg>";
+                      std::to_string(height_) + R"(" stroke-linecap="round" stroke-linejoin="round">)" + shapes_ +
+                      "</svg>";
   const auto document =
       own(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), nullptr),
           g_object_unref);
