@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TextRun;
-
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 enum class Wrap { AtSpaces, Anywhere };
@@ -44,6 +42,8 @@ class Label : public Node {
 
  private:
   struct Piece;
+  template <class T>
+  void changeLayout(T& field, T value);
   void layOut();
 
   std::string text_;

@@ -73,6 +73,7 @@ class Node : public Counted {
   /// 0 to 255. It reaches the children only after `setFadesChildren(true)`.
   int opacity() const { return tint_.a; }
   void setOpacity(int opacity);
+  bool fadesChildren() const { return fadesChildren_; }
   void setFadesChildren(bool fades);
   /// Multiplies the node's own colours; its alpha is ignored.
   Color tint() const { return tint_.withAlpha(255); }

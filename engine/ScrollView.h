@@ -79,8 +79,9 @@ class ScrollView : public Layer {
   Gravity gravity_ = Gravity::None;
   bool bounces_ = true;
   bool dragging_ = false;
-  bool caughtMoving_ = false;
-  float velocity_ = 0;  // points a second
+  bool interrupted_ = false;   // the finger came down on content that had not come to rest
+  bool caughtMoving_ = false;  // ... and that was still fast
+  float velocity_ = 0;         // points a second
   float unsampledTravel_ = 0;
   double sampledAt_ = 0;
 };

@@ -34,6 +34,8 @@ struct Sighting {
 class Driver {
  public:
   static constexpr float FrameSeconds = 1.0F / 60;
+  /// What the wall clock shows at first: 15 June 2024, 05:00 UTC.
+  static constexpr std::int64_t StartMilliseconds = 1718427600000;
 
   /// The environment variable PELVANO_TEST_SIZE (such as 1920x1080) replaces the default size.
   explicit Driver(std::optional<engine::Size> pixels = std::nullopt);

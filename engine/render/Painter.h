@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Pixels that one painter's renderer holds. It may outlive that renderer, and is then empty.
+class Upload {
+ public:
+  Size size() const { return size_; }
+
+ private:
+  friend class Painter;
+
+  std::shared_ptr<SDL_Texture> texture_;
+  std::weak_ptr<SDL_Renderer> renderer_;
+  Size size_;
+  bool opaque_ = false;
+};
+
+/// How a rectangle of a texture is shown.
+struct TextureStyle {
+  bool mirroredX = false;
+  bool mirroredY = false;
+  float circleRadius = 0;
+};
+
+/// Draws for one node after another through an SDL renderer of any kind. Places are in the current node's space, and
+/// every colour is multiplied by that node's tint and opacity.
+class Painter {
+ public:
+  /// Takes over the renderer.
+  explicit Painter(SDL_Renderer* renderer);
+
+  void beginFrame();
+  /// Shows the frame, and finishes whatever drawing the renderer has put off.
+  void present();
+  /// For when the device has lost what was uploaded.
+  void forgetUploads();
+
+  void setNode(const Transform& toCanvas, Color tint);
+
+  /// Cuts off drawing at a rectangle, within any outer clip, for as long as it lives.
+  class Clip {
+   public:
+    Clip(Painter& painter, std::optional<Rect> rect);
+    Clip(const Clip&) = delete;
+    ~Clip();
+
+   private:
+    Painter& painter_;
+    Rect outer_;
+  };
+
+  void fillRect(Rect rect, Color color);
+  /// A convex polygon.
+  void fillFan(const std::vector<Point>& points, Color color);
+  /// `source` counts from the texture's top left.
+  void drawTexture(const Texture& texture, Rect source, Rect target, TextureStyle style = {});
+  /// The part, inside a triangle fan, of a texture that covers the rectangle from (0, 0) to `size`.
+  void drawTextureFan(const Texture& texture, Size size, const std::vector<Point>& fan);
+
+  // For what rasterises itself at the window's resolution.
+
+  /// Pixels for each point along the node's two axes.
+  Point pixelScale() const { return {toPixels_.xAxis.length(), toPixels_.yAxis.length()}; }
+  bool reaches(Rect rect) const { return !toPixels_(rect).intersection(clip_).empty(); }
+  Upload upload(SDL_Surface& surface) const;
+  bool holds(const Upload& upload) const;
+  void drawUpload(const Upload& upload, Rect source, Rect target, Color color, TextureStyle style = {});
+
+ private:
+  const Upload& uploadOf(const Texture& texture, int halvings, float circleRadius) const;
+  void setClip(Rect pixels);
+  void drawFan(const Upload* upload, const std::vector<Point>& points, const std::vector<Point>& texels, Color color);
+
+  std::shared_ptr<SDL_Renderer> owner_;
+  /// What uploads refer to; it is replaced when they are lost.
+  std::shared_ptr<SDL_Renderer> renderer_;
+  Rect surface_;
+  Rect clip_;  // in pixels, y down
+  Transform canvasToPixels_;
+  Transform toPixels_;
+  Color tint_;
+};
+
+}  // namespace engine

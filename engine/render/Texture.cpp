@@ -1,0 +1,148 @@
+#include "engine/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/render/TextureData.h"
+
+namespace engine {
+namespace {
+
+/// Every renderer takes a texture of this size, and a download cannot claim much more memory.
+constexpr int LongestSide = 4096;
+
+std::size_t liveTextures = 0;
+
+std::map<std::string, TexturePtr, std::less<>>& cache() {
+  static std::map<std::string, TexturePtr, std::less<>> textures;
+  return textures;
+}
+
+int bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(at, bytes.size()), length))
+    value = value << 8 | static_cast<std::uint8_t>(byte);
+  return static_cast<int>(std::min<std::uint32_t>(value, LongestSide + 1));
+}
+
+/// The longer side that a PNG or JPEG header declares, so that a huge picture is refused before it is decoded.
+std::optional<int> declaredSide(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+  const auto byteAt = [&](std::size_t at) { return bigEndian(bytes, at, 1); };
+  for (std::size_t at = 2; at + 9 <= bytes.size() && byteAt(at) == 0xFF;) {
+    const int marker = byteAt(at + 1);
+    const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startsFrame) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+    at += marker == 0xFF ? 1 : 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+  }
+  return std::nullopt;
+}
+
+Image decodeImage(std::string_view bytes) {
+  if (declaredSide(bytes).value_or(LongestSide + 1) > LongestSide) return {};
+  const SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  return surface ? imageOf(*surface) : Image{};
+}
+
+Image blankImage(int width, int height) {
+  return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
+}
+
+}  // namespace
+
+SurfacePtr surfaceOver(const Image& image) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+Image imageOf(SDL_Surface& surface) {
+  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return {};
+  // Rows of four-byte pixels have no padding.
+  const auto* first = static_cast<const Color*>(rgba->pixels);
+  return {rgba->w, rgba->h, {first, first + static_cast<std::size_t>(rgba->w) * rgba->h}};
+}
+
+Image halved(const Image& image) {
+  Image half = blankImage((image.width + 1) / 2, (image.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      int red = 0, green = 0, blue = 0, alpha = 0, weights = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        const Color pixel =
+            image.at(std::min(2 * x + corner % 2, image.width - 1), std::min(2 * y + corner / 2, image.height - 1));
+        // A transparent pixel counts a little, which keeps the colour that was bled into it.
+        const int weight = pixel.a + 1;
+        red += pixel.r * weight;
+        green += pixel.g * weight;
+        blue += pixel.b * weight;
+        alpha += pixel.a;
+        weights += weight;
+      }
+      const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+      half.at(x, y) = {byte(red / weights), byte(green / weights), byte(blue / weights), byte(alpha / 4)};
+    }
+  }
+  return half;
+}
+
+void cutToCircle(Image& image, float radius) {
+  const Point center = Size{image.width, image.height}.center();
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const float inside = radius - (Point{x + 0.5, y + 0.5} - center).length();
+      Color& pixel = image.at(x, y);
+      pixel.a = static_cast<std::uint8_t>(pixel.a * std::clamp(inside + 0.5F, 0.0F, 1.0F));
+    }
+  }
+}
+
+bool Image::savePng(const std::filesystem::path& file) const {
+  const SurfacePtr surface = surfaceOver(*this);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Texture::Texture(std::unique_ptr<Data> data) : data_(std::move(data)) { ++liveTextures; }
+Texture::~Texture() { --liveTextures; }
+std::size_t Texture::liveCount() { return liveTextures; }
+
+const std::string& Texture::name() const { return data_->name; }
+Size Texture::size() const { return data_->size; }
+Image Texture::image() const { return data_->pixels.pixels.empty() ? decodeImage(data_->encoded) : data_->pixels; }
+
+TexturePtr Texture::fromImage(Image image, std::string name) {
+  if (image.pixels.empty()) return nullptr;
+  const Size size{image.width, image.height};
+  return std::make_shared<Texture>(std::make_unique<Data>(Data{std::move(name), size, {}, std::move(image), {}}));
+}
+
+TexturePtr Texture::decode(std::string_view bytes, std::string name) {
+  TexturePtr texture = fromImage(decodeImage(bytes), std::move(name));
+  if (texture) texture->data_->encoded = bytes;
+  return texture;
+}
+
+TexturePtr Texture::cached(std::string_view key, const std::function<TexturePtr()>& load) {
+  if (const auto found = cache().find(key); found != cache().end()) return found->second;
+  TexturePtr texture = load();
+  if (texture) cache().emplace(key, texture);
+  return texture;
+}
+
+void Texture::dropUnused() {
+  std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Frames cutFrames(const TexturePtr& sheet, Size cell, int columns, int count) {
+  Frames frames;
+  for (int i = 0; i < count; ++i) {
+    const Point place{i % columns, i / columns};
+    frames.push_back({sheet, {place.x * cell.width, place.y * cell.height, cell.width, cell.height}});
+  }
+  return frames;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/Texture.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+/// A surface over the image's own pixels.
+SurfacePtr surfaceOver(const Image& image);
+Image imageOf(SDL_Surface& surface);
+
+/// Half as wide and high, each pixel the mean of four.
+Image halved(const Image& image);
+/// Makes everything outside the circle about the centre transparent, with a smooth edge.
+void cutToCircle(Image& image, float radius);
+
+struct Texture::Data {
+  std::string name;
+  Size size;
+  /// The file's bytes are far smaller than its pixels, so those are let go once uploaded and decoded again at need.
+  std::string encoded;
+  Image pixels;
+  /// By the number of halvings and the radius of the circular cut.
+  std::map<std::pair<int, float>, Upload> uploads;
+};
+
+}  // namespace engine
