@@ -15,6 +15,20 @@
 
 namespace standin {
 
-void addFeatures(Session& session) { session.add<Rooms>(); }
+void addFeatures(Session& session) {
+  session.add<Login>();
+  session.add<Lobby>();
+  session.add<Profiles>();
+  session.add<Friends>();
+  session.add<MailBox>();
+  session.add<Leaderboards>();
+  session.add<Shop>();
+  session.add<TopUp>();
+  session.add<FreeChips>();
+  session.add<Slot>();
+  session.add<Football>();
+  session.add<Lottery>();
+  session.add<Rooms>();
+}
 
 }  // namespace standin
