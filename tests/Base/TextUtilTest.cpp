@@ -24,12 +24,20 @@ TEST(TextUtil, MoneyIsGroupedInThrees) {
 }
 
 TEST(TextUtil, HandicapsShowInQuarters) {
-  const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"0", "0", "0 "},           {"0.25", "1/4", "0 1/4"},    {"0.5", "1/2", "0 1/2"},
-      {"1.75", "1 3/4", "1 3/4"}, {"2", "2", "2 "},            {" +2.3 goals", "2 1/2", "2 1/2"},
-      {"-0.25", "-1/4", "-0 1/4"}, {"-1.5", "-1 1/2", "-1 1/2"}, {"-0", "0", "0 "},
-      {"", "0", "0 "},            {"nan", "0", "0 "},          {"-inf", "0", "0 "},
-      {"1e999", "0", "0 "},       {"1e10", "10000000000", "10000000000 "}};
+  const std::tuple<std::string, std::string, std::string> cases[] = {{"0", "0", "0 "},
+                                                                     {"0.25", "1/4", "0 1/4"},
+                                                                     {"0.5", "1/2", "0 1/2"},
+                                                                     {"1.75", "1 3/4", "1 3/4"},
+                                                                     {"2", "2", "2 "},
+                                                                     {" +2.3 goals", "2 1/2", "2 1/2"},
+                                                                     {"-0.25", "-1/4", "-0 1/4"},
+                                                                     {"-1.5", "-1 1/2", "-1 1/2"},
+                                                                     {"-0", "0", "0 "},
+                                                                     {"", "0", "0 "},
+                                                                     {"nan", "0", "0 "},
+                                                                     {"-inf", "0", "0 "},
+                                                                     {"1e999", "0", "0 "},
+                                                                     {"1e10", "10000000000", "10000000000 "}};
   for (const auto& [text, compact, full] : cases) {
     EXPECT_EQ(Util::convertFloat2Hs(text, true), compact) << text;
     EXPECT_EQ(Util::convertFloat2Hs(text, false), full) << text;
@@ -90,12 +98,9 @@ TEST(NumberUtil, TheThreeReadersOfIntegersDifferInWhatTheyForgive) {
     std::int64_t leading;
     std::int64_t digits;
   };
-  const Case cases[] = {{"-42", -42, -42, 42},
-                        {"1.234.567", {}, 1, 1234567},
-                        {" +7 xu", {}, 7, 7},
-                        {"xu", {}, 0, 0},
-                        {"", {}, 0, 0},
-                        {"-99999999999999999999", {}, INT64_MIN, INT64_MAX}};
+  const Case cases[] = {{"-42", -42, -42, 42}, {"1.234.567", {}, 1, 1234567},
+                        {" +7 xu", {}, 7, 7},  {"xu", {}, 0, 0},
+                        {"", {}, 0, 0},        {"-99999999999999999999", {}, INT64_MIN, INT64_MAX}};
   for (const auto& row : cases) {
     EXPECT_EQ(Util::parseInteger(row.text), row.whole) << row.text;
     EXPECT_EQ(Util::leadingInteger(row.text), row.leading) << row.text;

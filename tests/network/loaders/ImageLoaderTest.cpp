@@ -79,6 +79,7 @@ TEST_F(ImageLoaderTest, APictureTakesThePlaceholdersPlaceShrunkButNeverEnlarged)
 TEST_F(ImageLoaderTest, AnAvatarIsCutToACircleAtThePlaceholdersScale) {
   Node* seat = cell();
   seat->childByTag(Slot)->setScale(2);
+  web.serve(Binh, redPng(200, 200));
   ImageLoader::loadCircleImage(seat, Binh, Slot, 50);
   finishDownloads();
 

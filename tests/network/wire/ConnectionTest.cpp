@@ -5,6 +5,7 @@
 #include "network/wire/SendData.h"
 #include "tests/network/wire/LoopbackServer.h"
 #include "tests/network/wire/WireTesting.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeTransport.h"
 
 namespace {
@@ -20,14 +21,6 @@ constexpr std::size_t ShortRequestSize = 37;
 Bytes frame(int command, std::string_view payload, std::uint8_t serverTime = 0) {
   return Bytes{0, 0, 0, static_cast<std::uint8_t>(payload.size()), static_cast<std::uint8_t>(command)} + Bytes(7) +
          Bytes{serverTime} + Bytes(payload.begin(), payload.end());
-}
-
-/// For the few states of which the connection sends no word.
-bool eventually(const std::function<bool()>& condition) {
-  for (const auto deadline = Clock::now() + 20s; !condition(); std::this_thread::sleep_for(1ms)) {
-    if (Clock::now() > deadline) return false;
-  }
-  return true;
 }
 
 std::ptrdiff_t entriesOf(const char* folder) {
