@@ -12,6 +12,9 @@
 #include "standin/features/Shop.h"
 #include "standin/features/Slot.h"
 #include "standin/features/TopUp.h"
+#include "standin/tables/Invitations.h"
+#include "standin/tables/TableTalk.h"
+#include "standin/tables/Tables.h"
 
 namespace standin {
 
@@ -29,6 +32,9 @@ void addFeatures(Session& session) {
   session.add<Football>();
   session.add<Lottery>();
   session.add<Rooms>();
+  session.add<Tables>();
+  session.add<TableTalk>();
+  session.add<Invitations>();
 }
 
 }  // namespace standin

@@ -21,7 +21,7 @@ Room inventRoom(int id, int minimumBet, Random& random) {
                            .bet = minimumBet * random.pick(BetFactors),
                            .players = players,
                            .password = std::string(isLocked ? TablePassword : ""),
-                           .isPlaying = players == SeatsPerTable});
+                           .isPlaying = players >= SeatsPerTable - 1});
   }
   return room;
 }
