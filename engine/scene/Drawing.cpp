@@ -36,4 +36,8 @@ void Drawing::clear() {
   changed();
 }
 
+void Drawing::draw(Painter& painter) {
+  for (const auto& shape : shapes_) shape(painter);
+}
+
 }  // namespace engine
