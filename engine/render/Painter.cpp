@@ -17,8 +17,11 @@ SDL_Rect wholePixels(Rect rect) {
   return {left, top, std::max(1, round(rect.right()) - left), std::max(1, round(rect.top()) - top)};
 }
 
-std::vector<Point> cornersOf(Rect rect) {
-  return {rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}};
+/// Four triangles about the centre. The software renderer would take two for an upright picture, and so lose a
+/// quarter turn.
+std::vector<Point> fanOver(Rect rect) {
+  return {rect.center(),        rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()},
+          {rect.x, rect.top()}, rect.origin()};
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void Painter::setClip(Rect pixels) {
 
 void Painter::fillRect(Rect rect, Color color) {
   if (!reaches(rect)) return;
-  if (!toPixels_.upright()) return fillFan(cornersOf(rect), color);
+  if (!toPixels_.upright()) return fillFan(fanOver(rect), color);
   color = color * tint_;
   const SDL_Rect pixels = wholePixels(toPixels_(rect));
   SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
@@ -145,7 +148,7 @@ void Painter::drawUpload(const Upload& upload, Rect source, Rect target, Color c
     float bottom = (source.y + source.height) / upload.size().height;
     if (style.mirroredX) std::swap(left, right);
     if (style.mirroredY) std::swap(top, bottom);
-    return drawFan(&upload, cornersOf(target), {{left, bottom}, {right, bottom}, {right, top}, {left, top}}, color);
+    return drawFan(&upload, fanOver(target), fanOver({left, bottom, right - left, top - bottom}), color);
   }
 
   color = color * tint_;
