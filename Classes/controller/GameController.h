@@ -112,9 +112,7 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   bool isSideModal = false;  ///< A side screen is busy with a panel or a spin, and is kept disabled without a cover.
   bool isShowNews = false;   ///< The news dialog is open.
 
-  /// Adds the dialog to this scene, by default at z::Dialog, and puts it on the stack.
-  void openDialog(BaseDialog* dialog, int tag, std::optional<int> z = {});
-  /// Puts a dialog that is already in the scene on the stack.
+  /// Puts a dialog that is already in the scene on the stack; `showDialog` does both.
   void addDialog(BaseDialog* dialog);
   /// Takes it off the stack, and leaves it in the scene.
   void removeDiaLog(BaseDialog* dialog);

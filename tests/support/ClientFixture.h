@@ -39,6 +39,8 @@ class ClientFixture : public testing::Test {
  private:
   void startClient();
   void endClient();
+
+  int ticks_ = 0;
 };
 
 }  // namespace support

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <chrono>
+#include <optional>
 #include <vector>
 
-#include "standin/Session.h"
+#include "standin/Switchboard.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/Request.h"
@@ -16,25 +17,29 @@ class StandInServer {
   StandInServer(Driver& driver, FakeHttp& http, const standin::Options& options);
   ~StandInServer();
 
-  /// The conversation with the client, once it has connected: `session().account().balance`.
-  standin::Session& session() { return *session_; }
-  /// Steps until neither side has anything more to say for now; false when that takes more than `limit` seconds.
+  /// The accounts: `portal().open("an").balance`.
+  standin::Portal& portal() { return switchboard_.portal(); }
+  /// Steps until both sides have been quiet for a moment; false when that takes more than `limit` seconds.
   bool settle(float limit = 20);
-  /// Closes the connection; the session waits for a reconnect.
+  /// Closes the connection; the player's session waits for a reconnect.
   void drop() { transport.drop(); }
 
-  standin::Portal portal;
   FakeTransport transport;
   /// Everything that the client has sent.
   std::vector<Request> requests;
 
  private:
   void exchange(float seconds);
+  void followConnection();
+  void carryRequests();
+  void carryReplies();
 
   Driver& driver_;
-  std::unique_ptr<standin::Session> session_;
+  standin::Switchboard switchboard_;
+  std::optional<standin::Switchboard::LineId> line_;
   int connects_ = 0;
-  float unspentMilliseconds_ = 0;
+  std::chrono::duration<double> unspent_{};
+  float quietSeconds_ = 0;
 };
 
 /// The fixture of tests that play against the stand-in, its web pages and pictures included.

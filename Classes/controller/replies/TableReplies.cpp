@@ -1,0 +1,8 @@
+#include "controller/GameController.h"
+#include "controller/Routes.h"
+
+namespace Controller {
+
+void GameController::routeTable(Routes&) {}
+
+}  // namespace Controller

@@ -1,0 +1,81 @@
+#include "tests/support/StandInTest.h"
+
+#include "standin/web/Site.h"
+
+namespace support {
+namespace {
+
+/// Longer than the stand-in's gap between frames and the client's tick together.
+constexpr float SettledSeconds = 0.8F;
+
+engine::http::Response fetchFromSite(const std::string& url) {
+  const auto path = url.find('/', url.find("//") + 2);
+  auto page = standin::Site().get(path == std::string::npos ? "/" : url.substr(path));
+  return {page.status, std::move(page.body)};
+}
+
+Bytes frameOf(const Message& request) {
+  constexpr std::size_t ShortestPayload = 32;
+  auto payload = request.getBuffer().getData();
+  payload.resize(std::max(payload.size(), ShortestPayload));
+  return Payload().i32(std::ssize(payload)).i8(static_cast<int>(request.getCommand())).raw(payload).bytes();
+}
+
+}  // namespace
+
+StandInServer::StandInServer(Driver& driver, FakeHttp& http, const standin::Options& options)
+    : driver_(driver), switchboard_(options) {
+  http.serveRest(fetchFromSite);
+  driver_.beforeFrame = [this](float seconds) { exchange(seconds); };
+}
+
+StandInServer::~StandInServer() { driver_.beforeFrame = nullptr; }
+
+bool StandInServer::settle(float limit) {
+  quietSeconds_ = 0;
+  return driver_.advanceUntil([this] { return quietSeconds_ > SettledSeconds && !controller().hasQueuedMessages(); },
+                              limit);
+}
+
+void StandInServer::exchange(float seconds) {
+  quietSeconds_ += seconds;
+  // Before the close is noticed, since a log-out is written just ahead of it.
+  if (transport.connects == connects_) carryRequests();
+  followConnection();
+  carryRequests();
+
+  unspent_ += std::chrono::duration<double>(seconds);
+  const auto elapsed = std::chrono::floor<standin::Duration>(unspent_);
+  unspent_ -= elapsed;
+  switchboard_.advance(elapsed);
+  carryReplies();
+}
+
+void StandInServer::followConnection() {
+  const bool redialled = std::exchange(connects_, transport.connects) != transport.connects;
+  if (line_ && (redialled || !transport.socketReady())) switchboard_.disconnect(*std::exchange(line_, std::nullopt));
+  if (!line_ && transport.socketReady()) line_ = switchboard_.connect();
+}
+
+void StandInServer::carryRequests() {
+  if (!line_) return;
+  for (const auto& request : std::exchange(transport.requests, {})) {
+    requests.emplace_back(request);
+    switchboard_.receive(*line_, frameOf(request));
+    quietSeconds_ = 0;
+  }
+}
+
+void StandInServer::carryReplies() {
+  if (!line_) return;
+  const auto output = switchboard_.takeOutput(*line_);
+  for (standin::Reader frames(output); frames.remaining() > 0; quietSeconds_ = 0) {
+    const auto length = static_cast<std::size_t>(frames.i32());
+    const auto command = static_cast<Command>(frames.i8());
+    const auto time = frames.i64();
+    transport.deliver(Message(command, frames.raw(length)), time);
+  }
+  if (!switchboard_.isOpen(*line_)) transport.drop();
+}
+
+}  // namespace support
