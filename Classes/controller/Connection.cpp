@@ -67,9 +67,7 @@ bool GameController::hasQueuedMessages() const {
 
 std::string GameController::ownNick() const { return player.getNick(); }
 
-std::optional<int> GameController::currentTableId() const {
-  return tableLayer ? std::optional(tableId) : std::nullopt;
-}
+std::optional<int> GameController::currentTableId() const { return tableLayer ? std::optional(tableId) : std::nullopt; }
 
 // Login and reconnect
 

@@ -82,7 +82,8 @@ void GameController::processQeueMessages() {
 
 void GameController::showDialogOk(const std::string& text, int seconds, int kind) {
   okDialogAction = OkAction::None;
-  const auto dialog = engine::make<OkDialog>(text, seconds, kind, "Đóng", [this](bool pressed) { onOKDialog(pressed); });
+  const auto dialog =
+      engine::make<OkDialog>(text, seconds, kind, "Đóng", [this](bool pressed) { onOKDialog(pressed); });
   showDialog(dialog, tag::OkDialog);
   okDialog_ = dialog;
 }

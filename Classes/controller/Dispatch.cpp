@@ -51,16 +51,12 @@ void GameController::routeByGame(Message& message, Command command) {
     case GameId::TienLenMienNam:
     case GameId::TienLenMienBac:
     case GameId::TienLenMienNamThuong:
-    case GameId::Xam:
-      return tienLenMienNamHandler(message, command);
-    case GameId::Phom:
-      return phomHandler(message, command);
+    case GameId::Xam: return tienLenMienNamHandler(message, command);
+    case GameId::Phom: return phomHandler(message, command);
     case GameId::XiTo:
-    case GameId::Lieng:
-      return xiToHandler(message, command);
+    case GameId::Lieng: return xiToHandler(message, command);
     case GameId::BaCay:
-    case GameId::BaiCao:
-      return baiCaoHandler(message, command);
+    case GameId::BaiCao: return baiCaoHandler(message, command);
   }
 }
 

@@ -54,7 +54,8 @@ void GameController::applySilenceRule() {
 
 void GameController::updateWifiState() {
   if (wifiState == WifiState::NoTable || !tableLayer) return;
-  const auto state = Util::systemCurrentMilisecond() - lastReceiveTime <= SlowLinkMs ? WifiState::Good : WifiState::Slow;
+  const auto state =
+      Util::systemCurrentMilisecond() - lastReceiveTime <= SlowLinkMs ? WifiState::Good : WifiState::Slow;
   if (state == wifiState) return;
   wifiState = state;
 }

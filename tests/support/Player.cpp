@@ -1,8 +1,8 @@
 #include "tests/support/Player.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "Base/Keyboard.h"
 

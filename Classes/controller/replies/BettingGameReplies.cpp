@@ -11,8 +11,7 @@ void GameController::xiToHandler(Message& message, Command command) {
     case Command::DrawCard:
       if (MyIO::readByte(&message) == -1) return onGetCardNocFail();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

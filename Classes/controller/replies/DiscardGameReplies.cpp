@@ -20,8 +20,7 @@ void GameController::tienLenMienNamHandler(Message& message, Command command) {
     case Command::FireCard:
       if (MyIO::readString(&message) == RefusedThrow) return onFireCardFail();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -36,11 +35,8 @@ void GameController::phomHandler(Message& message, Command command) {
     case Command::EatCard:
       if (isRefusal(message)) return onEatCardFail();
       break;
-    case Command::DropPhom:
-      isRequestServer = false;
-      break;
-    default:
-      break;
+    case Command::DropPhom: isRequestServer = false; break;
+    default: break;
   }
 }
 

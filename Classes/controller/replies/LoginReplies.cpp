@@ -5,7 +5,8 @@
 namespace Controller {
 
 void GameController::routeLogin(Routes& routes) {
-  routes.on(Command::Register, [this](Message& message) { MyIO::readByte(&message) != 0 ? onRegSuccess() : onRegFail(); });
+  routes.on(Command::Register,
+            [this](Message& message) { MyIO::readByte(&message) != 0 ? onRegSuccess() : onRegFail(); });
 }
 
 void GameController::onRegSuccess() { addDialog("Đăng ký thành công!"); }
