@@ -49,12 +49,13 @@ struct Video {
 class Window::Loop {
  public:
   Loop(const std::string& title, int width, int height)
-      : window_(
-            orFail(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0)),
-            SDL_DestroyWindow),
+      : window_(orFail(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_HIDDEN)),
+                SDL_DestroyWindow),
         painter_(orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
         stage_({width, height}) {
     loadFonts();
+    SDL_ShowWindow(window_.get());  // only now, because SDL may replace the window while it chooses a renderer
   }
 
   void run(Application& application) {
