@@ -6,7 +6,7 @@
 
 /// A modal dialog: a canvas-sized layer with a rectangle of its own. A tap outside the rectangle and Back dismiss it,
 /// and its controls work only while it is the top of the controller's dialog stack. Its tag is `tag::Popup` at first.
-/// An override of `onEnter` or `onExit` calls up.
+/// `disableControl` turns only its Back key off. An override of `onEnter` or `onExit` calls up.
 class BaseDialog : public VelkaLayer::BaseLayer {
  public:
   /// The usual frame: the top of its panel, its rectangle's size, and the row of its buttons.

@@ -118,7 +118,9 @@ TEST_F(Buttons, TheEffectsPlayOnAfterATapAndEndByThemselves) {
 }
 
 TEST_F(Buttons, ACallbackMayRemoveItsScreenAndAHandlerOutlivesItsTarget) {
-  const Callback late = handler(screen.get(), &BaseLayer::changeScreen, 1);
+  const Callback late = handler(screen.get(), [this](BlankScreen*) { events.emplace_back("late"); });
+  late();
+  EXPECT_EQ(takeEvents(), Events{"late"});
   buttons->addConfirm(Place, "Đóng", withClick(screen.get(), &BaseLayer::closeScreen));
 
   player.tap("Đóng");
@@ -126,6 +128,7 @@ TEST_F(Buttons, ACallbackMayRemoveItsScreenAndAHandlerOutlivesItsTarget) {
   EXPECT_TRUE(player.heard(sound::Click));
   EXPECT_FALSE(screen);
   late();
+  EXPECT_EQ(events, Events{});
 }
 
 }  // namespace

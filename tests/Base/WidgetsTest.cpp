@@ -1,7 +1,9 @@
 #include "Base/TextTransition.h"
 #include "Base/notificationTOAST.h"
 #include "controller/Settings.h"
+#include "standin/web/Site.h"
 #include "tests/Base/ToolkitTest.h"
+#include "tests/support/Eventually.h"
 
 namespace {
 
@@ -106,6 +108,23 @@ TEST_F(Widgets, PictureAddresses) {
   EXPECT_EQ(Util::getUrlPlayer(-1, false, "an"), "http://pictures.test/avatar/-1.png");
   EXPECT_EQ(Util::getUrlPlayer(-1, true, "a/b?c#"),
             "https://social.test/a%2Fb%3Fc%23/picture?type=large&width=200&height=200");
+}
+
+TEST_F(Widgets, AnAvatarTakesItsPlaceholdersSizeAndForgetsItWhenReused) {
+  const std::string address = "http://pictures.test/avatar/3.png";
+  http.serve(address, standin::Site().get("/avatar/3.png").body);
+  const auto avatar = screen->add(make<Avatar>(38)).at(Canvas.center());
+  const Rect place = player.findPicture(picture::DefaultAvatar)->where;
+  EXPECT_NEAR(std::max(place.width, place.height), 76, 0.01);
+
+  avatar->load(address);
+  ASSERT_TRUE(eventually([&] { return player.frame(), player.seesPicture(address); }));
+  EXPECT_FALSE(player.seesPicture(picture::DefaultAvatar));
+  EXPECT_NEAR(avatar->children().front()->canvasBounds().width, place.width, 0.01);
+
+  avatar->load("http://pictures.test/avatar/missing.png");
+  EXPECT_FALSE(player.seesPicture(address));
+  EXPECT_TRUE(player.seesPicture(picture::DefaultAvatar));
 }
 
 TEST_F(Widgets, MutingSilencesEveryChannel) {
