@@ -18,7 +18,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
                     -Werror -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-restrict)  # GCC 12 raises it falsely on "literal" + std::string
+  # GCC 12 raises these falsely inside "literal" + std::string.
+  add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread>")
 endif()
 
 set(PELVANO_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")
