@@ -6,6 +6,8 @@
 #include "controller/Routes.h"
 #include "controller/RunTextLayer.h"
 #include "controller/host/Host.h"
+#include "lobby/MainLayer.h"
+#include "lobby/NotificationDialog.h"
 #include "network/wire/MyIO.h"
 
 namespace Controller {
@@ -24,6 +26,9 @@ void GameController::routeNotices(Routes& routes) {
   routes.on(Command::ReadNotice, &GameController::onReadNotice);
   routes.on(SubCommand::Notifications, &GameController::onGetNotify);
   routes.on(SubCommand::Banner, &GameController::onBanner);
+  routes.on(SubCommand::News, &GameController::onNews);
+  routes.on(SubCommand::AlertButton, &GameController::onAlertButton);
+  routes.on(SubCommand::NoticeInvite, &GameController::onNoticeInvite);
 }
 
 // The notice line
@@ -56,6 +61,18 @@ void GameController::onGetNotify(Message& message) {
 void GameController::onBanner(Message& message) {
   bannerSettings = {MyIO::readString(&message), MyIO::readInt(&message), MyIO::readInt(&message),
                     MyIO::readInt(&message)};
+  createNotify();
+}
+
+void GameController::createNotify() {
+  if (!notifyEnabled || !mainScreen || bannerSettings.pictureUrl.empty()) return;
+  if (!notifyBanner) {
+    const auto banner = make<NotificationDialog>(mainScreen);
+    mainScreen->addBanner(banner);
+    notifyBanner = banner;
+  }
+  notifyBanner->startLoadImg(bannerSettings.pictureUrl, bannerSettings.showSeconds, bannerSettings.hideSeconds,
+                             static_cast<NotificationDialog::Type>(bannerSettings.type));
 }
 
 void GameController::resetNotify() {
@@ -64,6 +81,23 @@ void GameController::resetNotify() {
   bannerSettings = {};
   runTextLayer->clearText();
   isSideModal = false;
+}
+
+// For the lobby, while it is the current screen
+
+void GameController::onNews(Message& message) {
+  const std::string address = MyIO::readString(&message);
+  if (auto* lobby = current.as<MainLayer>()) lobby->onNews(address);
+}
+
+void GameController::onAlertButton(Message& message) {
+  const int buttonId = MyIO::readByte(&message);
+  if (auto* lobby = current.as<MainLayer>()) lobby->alertButton(buttonId);
+}
+
+void GameController::onNoticeInvite(Message& message) {
+  MyIO::readString(&message);  // never shown
+  if (auto* lobby = current.as<MainLayer>()) lobby->showEarnMenu();
 }
 
 }  // namespace Controller
