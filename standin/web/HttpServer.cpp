@@ -31,6 +31,8 @@ HttpServer::HttpServer(Site site, int port) : server_(std::make_unique<httplib::
 
 HttpServer::~HttpServer() { server_->stop(); }
 
-std::string HttpServer::root() const { return std::string("http://") + Loopback + ":" + std::to_string(port_) + "/"; }
+std::string HttpServer::root() const {
+  return std::string("http://").append(Loopback).append(":").append(std::to_string(port_)).append("/");
+}
 
 }  // namespace standin
