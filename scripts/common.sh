@@ -50,7 +50,7 @@ configure() {
 
 # build FOLDER TARGET...
 build() {
-  cmake --build "$root/$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:2}" >&2
+  cmake --build "$root/$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:2}" -- -k 0 >&2
 }
 
 # run_tests FOLDER [CTEST OPTIONS] keeps the tests away from the user's display and speakers.
