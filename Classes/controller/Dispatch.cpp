@@ -4,6 +4,7 @@
 #include "controller/GameController.h"
 #include "controller/Routes.h"
 #include "engine/Log.h"
+#include "lobby/lists/ListRoomLayer.h"
 #include "network/wire/MyIO.h"
 
 namespace Controller {
@@ -31,6 +32,7 @@ void GameController::buildRoutes() {
 
 // Any message shows that the server is there, also one that nothing handles: that is all the ping is for.
 void GameController::serviceMessage(Message& message) {
+  if (roomScreen) roomScreen->entered = false;
   removeByTag(tag::Disconnect);
   lastReceiveTime = Util::systemCurrentMilisecond();
   const auto command = message.getCommand();

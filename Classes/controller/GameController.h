@@ -229,13 +229,11 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   bool isPlayGame = false;       ///< The player asked for a seat: a join reply is accepted.
   bool directJoin = false;       ///< A seat is on its way, so table lists are stored and not shown.
   bool freshTableList = false;   ///< The table list starts from its top.
-  engine::Point tableListOffset;
   std::shared_ptr<Room> currentRoom;
   int selectedRoomIndex = 0;  ///< Chooses the felt of a new table.
 
   /// Clears the four join flags.
   void forgetJoinRequests();
-  void sendExitRoom();
   void onUIListTable();
   void onUIUpdateTable();
 

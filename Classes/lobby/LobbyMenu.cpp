@@ -6,6 +6,7 @@
 #include "controller/host/Host.h"
 #include "lobby/MainLayer.h"
 #include "lobby/NewDialog.h"
+#include "lobby/lists/ListRoomLayer.h"
 #include "network/wire/SendData.h"
 
 namespace {
@@ -15,14 +16,8 @@ constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát
 // Games
 
 void MainLayer::onClickGame(GameId game) {
-  auto& client = controller();
   disableControl();
-  client.gameid = game;
-  // TODO(lists): make the room list, store it in roomScreen and current, add it.
-  client.screenId = ScreenId::RoomList;
-  client.addLoading();
-  client.isJoinGame = true;
-  SendData::onSendGameID(static_cast<int>(game));
+  ListRoomLayer::open(game);
 }
 
 void MainLayer::goToXSOrFootball(SideGame game) {
