@@ -23,6 +23,11 @@ bool hasModalAbove(const engine::Node& scene, const engine::Node* screen) {
   });
 }
 
+/// Whether the screen is a dialog that `openPopup` has made current.
+bool isPopup(const VelkaLayer::BaseLayer* screen) {
+  return dynamic_cast<const BaseDialog*>(screen) && screen->opener() && screen->parent() == &controller();
+}
+
 bool hasOpenPanel(const engine::Node* screen) {
   return screen && std::ranges::any_of(screen->children(), [](const auto& child) {
            const auto* panel = dynamic_cast<const ScreenPanel*>(child.get());
@@ -102,6 +107,12 @@ void GameController::applyModalRule() {
   VelkaLayer::BaseLayer* screen = current;
   const bool busyItself = isSideModal || hasOpenPanel(screen);
   if (!busyItself && !hasModalAbove(*this, screen)) {
+    if (isPopup(screen)) {
+      // The screen that opened it stays dimmed, and enabling takes the cover away.
+      if (screen->controlDisabled) screen->enableControl();
+      if (!childByTag(tag::Cover)) addTrans();
+      return;
+    }
     removeTrans();
     if (screen) screen->enableControl();
     return;
