@@ -177,9 +177,6 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   bool isPlayTrial = false;  ///< The last login was by play-now, without an account.
   bool socialLogin = false;
   int loginCount = 0;
-  std::string updateLink;
-  std::string activationMessage;
-  std::string activationSmsText;
 
   // Given by the login reply.
   bool showChargeAlert = false;  ///< Top-up buttons carry the animated mark.

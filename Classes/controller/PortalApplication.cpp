@@ -1,5 +1,6 @@
 #include "controller/PortalApplication.h"
 
+#include "controller/ReviewGate.h"
 #include "controller/Settings.h"
 #include "engine/Audio.h"
 #include "engine/Http.h"
@@ -9,7 +10,9 @@ void PortalApplication::launch() {
   SocketHandler::address = settings().serverHost;
   SocketHandler::port = settings().serverPort;
 
-  engine::stage().show(engine::make<engine::Node>());
+  const auto scene = engine::make<engine::Node>();
+  ReviewGate::processStartAndroid(scene);
+  engine::stage().show(scene);
 }
 
 void PortalApplication::enterBackground() {

@@ -70,7 +70,7 @@ class JavaActivity : public testing::Test {
 
 TEST_F(JavaActivity, EveryCallArrivesWithItsArguments) {
   host()->onLoginSuccess(Text);
-  host()->openLinkWeb("not UTF-8: \xff");
+  host()->openLinkWeb("market://not UTF-8: \xff");
   host()->sendIntentMsg(Text, 8069);
   host()->callLiveAdmin("1900");
   host()->sendToOther("");
@@ -83,7 +83,7 @@ TEST_F(JavaActivity, EveryCallArrivesWithItsArguments) {
 
   EXPECT_EQ(askJava("takeCalls"),
             "onLoginSuccess[TEXT]\n"
-            "openLinkWeb[not UTF-8: \uFFFD]\n"
+            "openLinkWeb[market://not UTF-8: \uFFFD]\n"
             "sendIntentMsg[TEXT, 8069]\n"
             "callLiveAdmin[1900]\n"
             "sendToOther[]\n"
@@ -94,6 +94,12 @@ TEST_F(JavaActivity, EveryCallArrivesWithItsArguments) {
             "addPkWithCm[com.example, TEXT]\n"
             "showLikeFb[200, 128, true]\n");
   EXPECT_THAT(captured.lines(), IsEmpty());
+}
+
+TEST_F(JavaActivity, OnlyWebAndStoreAddressesAreOpened) {
+  for (const char* address : {"tel:19001234", "file:///etc/hosts", "https://example.com/"}) host()->openLinkWeb(address);
+
+  EXPECT_EQ(askJava("takeCalls"), "openLinkWeb[https://example.com/]\n");
 }
 
 TEST_F(JavaActivity, QueriesAreAnsweredOnThreadsThatJavaDidNotStart) {

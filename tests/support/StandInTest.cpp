@@ -1,5 +1,6 @@
 #include "tests/support/StandInTest.h"
 
+#include "lobby/login/MenuLayer.h"
 #include "standin/web/Site.h"
 
 namespace support {
@@ -76,6 +77,19 @@ void StandInServer::carryReplies() {
     transport.deliver(Message(command, frames.raw(length)), time);
   }
   if (!switchboard_.isOpen(*line_)) transport.drop();
+}
+
+void StandInTest::signIn(const std::string& nick) {
+  if (!controller().menuScreen) MenuLayer::install();
+  const auto fields = player.all<EditText>();
+  ASSERT_EQ(fields.size(), 2U) << "the login screen does not show";
+  fields[0]->setText(nick);
+  fields[1]->setText("secret");
+  player.tap("Đăng nhập");
+  ASSERT_TRUE(server.settle());
+  ASSERT_TRUE(controller().mainScreen) << "the login was refused";
+  controller().removeAllDialog();
+  tick();
 }
 
 }  // namespace support

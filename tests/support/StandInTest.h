@@ -17,7 +17,7 @@ class StandInServer {
   StandInServer(Driver& driver, FakeHttp& http, const standin::Options& options);
   ~StandInServer();
 
-  /// The accounts: `portal().open("an").balance`.
+  /// The accounts: `portal().open("an").money`.
   standin::Portal& portal() { return switchboard_.portal(); }
   /// Steps until both sides have been quiet for a moment; false when that takes more than `limit` seconds.
   bool settle(float limit = 20);
@@ -46,6 +46,10 @@ class StandInServer {
 class StandInTest : public ClientFixture {
  protected:
   explicit StandInTest(const standin::Options& options = {}) : server(player, http, options) {}
+
+  /// Shows the login screen, types the account into it, and steps until the lobby has all that it asks for. A dialog
+  /// that the server opens meanwhile is closed.
+  void signIn(const std::string& nick = "an");
 
   StandInServer server;
 };

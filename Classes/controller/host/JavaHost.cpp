@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include "Base/TextUtil.h"
 #include "engine/Log.h"
 
 namespace {
@@ -144,7 +145,14 @@ std::string JavaHost::getIdentificationDevice() {
 
 void JavaHost::onLoginSuccess(const std::string& text) { ActivityCall("onLoginSuccess", TakesText).run(text); }
 
-void JavaHost::openLinkWeb(const std::string& address) { ActivityCall("openLinkWeb", TakesText).run(address); }
+void JavaHost::openLinkWeb(const std::string& address) {
+  // The address is the server's, and the phone would open any scheme that some app has claimed.
+  constexpr std::string_view StoreScheme = "market://";
+  if (!Util::isWebAddress(address) && !address.starts_with(StoreScheme)) {
+    return engine::log("A link was not opened, because it is neither a web nor a store address");
+  }
+  ActivityCall("openLinkWeb", TakesText).run(address);
+}
 
 void JavaHost::sendIntentMsg(const std::string& text, int number) {
   ActivityCall("sendIntentMsg", TakesTextAndInt).run(text, number);
