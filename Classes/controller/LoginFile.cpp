@@ -73,8 +73,8 @@ std::optional<std::string_view> takeLastField(std::string_view& record) {
 
 void save(const RememberedLogin& login) {
   const auto flag = [](bool set) { return set ? '1' : '0'; };
-  const auto record = login.nick + Separator + seal(login.password) + Separator + flag(login.social) + Separator +
-                      flag(login.remember);
+  const auto record =
+      login.nick + Separator + seal(login.password) + Separator + flag(login.social) + Separator + flag(login.remember);
   if (record.size() <= FileOperation::MaxLineBytes) {
     FileOperation::saveFile(RecordFile, record);
   } else {

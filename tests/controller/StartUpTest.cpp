@@ -68,8 +68,14 @@ TEST_F(StartUp, AnyUnusableAnswerLeavesItToTheClock) {
   const auto clock = std::make_shared<StoppedClock>();
   engine::clock::setSource(clock);
   const std::pair<std::string, int> answers[] = {
-      {R"({"status":1})", 500}, {"", 200},    {"<html>Error</html>", 200}, {"{}", 200},
-      {"[1]", 200},             {"1", 200},   {R"({"status":"1"})", 200},  {R"({"status":1.5})", 200},
+      {R"({"status":1})", 500},
+      {"", 200},
+      {"<html>Error</html>", 200},
+      {"{}", 200},
+      {"[1]", 200},
+      {"1", 200},
+      {R"({"status":"1"})", 200},
+      {R"({"status":1.5})", 200},
       {std::string(1'000'000, '['), 200},
   };
   const std::pair<std::int64_t, std::string> times[] = {

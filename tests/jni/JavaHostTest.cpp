@@ -97,7 +97,8 @@ TEST_F(JavaActivity, EveryCallArrivesWithItsArguments) {
 }
 
 TEST_F(JavaActivity, OnlyWebAndStoreAddressesAreOpened) {
-  for (const char* address : {"tel:19001234", "file:///etc/hosts", "https://example.com/"}) host()->openLinkWeb(address);
+  for (const char* address : {"tel:19001234", "file:///etc/hosts", "https://example.com/"})
+    host()->openLinkWeb(address);
 
   EXPECT_EQ(askJava("takeCalls"), "openLinkWeb[https://example.com/]\n");
 }

@@ -7,9 +7,9 @@
 #include "controller/host/Host.h"
 #include "engine/Stage.h"
 #include "lobby/MainLayer.h"
+#include "lobby/lists/DatMatKhauDialog.h"
 #include "lobby/login/DangKyLayer.h"
 #include "lobby/login/PolicyScreen.h"
-#include "lobby/lists/DatMatKhauDialog.h"
 
 namespace {
 

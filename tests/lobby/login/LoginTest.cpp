@@ -181,7 +181,7 @@ TEST_F(Login, ARecordThatDoesNotOpenHasNoPassword) {
   auto altered = record;
   altered[20] = altered[20] == 'A' ? 'B' : 'A';
   const std::pair<std::string, std::string> cases[] = {
-      {altered, key},      {record, std::string(key.size(), 'k')}, {record, "short"}, {"binhan#secret#0#0", key},
+      {altered, key},       {record, std::string(key.size(), 'k')}, {record, "short"}, {"binhan#secret#0#0", key},
       {"binhan##0#0", key},
   };
   for (const auto& [line, keyBytes] : cases) {

@@ -1,5 +1,4 @@
 #include "lobby/login/TabLoginDialog.h"
-
 #include "tests/lobby/login/LoginFixture.h"
 
 namespace {
@@ -24,7 +23,8 @@ class LoginTabs : public LoginFixture {
 };
 
 TEST_F(LoginTabs, ATapOnTheStripChoosesTheNearestTabAndADragDoesNot) {
-  announce({{"Sự kiện", "Đua top Tiến lên cuối tuần."}, {"Khuyến mãi", "Nhân đôi thẻ nạp."}, {"Bảo trì", "3 giờ sáng."}});
+  announce(
+      {{"Sự kiện", "Đua top Tiến lên cuối tuần."}, {"Khuyến mãi", "Nhân đôi thẻ nạp."}, {"Bảo trì", "3 giờ sáng."}});
   EXPECT_TRUE(player.sees("Đua top Tiến lên cuối tuần."));
   player.screenshot("login-tabs");
 
