@@ -128,6 +128,7 @@ class Launcher : public testing::Test {
     const std::string folder = home.path();
     std::vector<std::string> command{"env", "-i", "HOME=" + folder, "XDG_RUNTIME_DIR=" + folder,
                                      "SDL_AUDIODRIVER=dummy"};
+    command.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");  // or a bus is started for the virtual display
     if (!display.empty()) command.push_back("DISPLAY=" + display);
     command.emplace_back(LAUNCHER);
     command.insert(command.end(), options.begin(), options.end());
