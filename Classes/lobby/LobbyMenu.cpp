@@ -8,6 +8,8 @@
 #include "lobby/NewDialog.h"
 #include "lobby/lists/ListRoomLayer.h"
 #include "network/wire/SendData.h"
+#include "shop/ShopLayer.h"
+#include "shop/free/FreeScreen.h"
 
 namespace {
 constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát triển.";
@@ -84,23 +86,20 @@ void MainLayer::onCanhanClicked() {
 void MainLayer::onSHOPClicked() {
   playClick();
   stopAlert(MenuId::Shop);
-  disableControl();
-  // TODO(shop): open the shop with this as its parent screen.
+  Util::addShopScreen(this);
   SendData::onGetListAvatar();
 }
 
 void MainLayer::onClickEarn() {
   playClick();
   stopAlert(MenuId::FreeChips);
-  // TODO(shop): openScreen(FreeScreen), freeScreen, ScreenId::FreeChips.
+  FreeScreen::open(this);
 }
 
 void MainLayer::onPurchaseClicked() {
   playClick();
   stopAlert(MenuId::TopUp);
-  disableControl();
-  purchaseOpened = true;
-  // TODO(shop): controller().showChargeMoneyScreen().
+  controller().showChargeMoneyScreen();
 }
 
 void MainLayer::showEarn() {
@@ -114,7 +113,7 @@ void MainLayer::onGuiTangClicked() { controller().addDialog(NotOfferedText); }
 void MainLayer::onClickRate() {
   enableControl();
   controller().rateOtherApp = false;
-  // TODO(shop): controller().showDialogConfirmRate(OkAction::Rate).
+  controller().showDialogConfirmRate(Controller::GameController::OkAction::Rate);
 }
 
 void MainLayer::onClickView() {

@@ -65,7 +65,7 @@ ShopLayer::ShopLayer() {
   buttons->addBack({35, 445}, handler(this, &ShopLayer::onBack));
   buttons->addCircle(TopUpPlace, picture::TopUpButton, picture::TopUpButtonPressed,
                      withClick([] { controller().showChargeMoneyScreen(); }));
-  //ALERT if (controller().showChargeAlert) controller().addAlertCharge(this, TopUpPlace, 1.05F);
+  if (controller().showChargeAlert) controller().addAlertCharge(this, TopUpPlace, 1.05F);
 }
 
 void ShopLayer::addHeader() {

@@ -50,7 +50,7 @@ void GameController::onGetTLNapXu(Message& message) {
   if (!isShowBetting) return UtilAd::showAd();
 
   if (ownInfo().money <= LowBalance && earnOfferState == EarnOffer::Undecided) earnOfferState = EarnOffer::Due;
-  // TODO(shop): if (rateOfferPending) showRateOtherApp();
+  if (rateOfferPending) showRateOtherApp();
   if (mainScreen) mainScreen->showSupportPurchase();
 }
 

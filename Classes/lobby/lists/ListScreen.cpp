@@ -84,8 +84,4 @@ void ListScreen::onPlayNowClick() {
   if (beginJoin()) SendData::sendPlayNow();
 }
 
-void ListScreen::onPURCHASEClicked() {
-  disableControl();
-  purchaseOpened = true;
-  // TODO(shop): store this screen as the opener and show the top-up screen.
-}
+void ListScreen::onPURCHASEClicked() { controller().showChargeMoneyScreen(); }
