@@ -25,6 +25,8 @@ class Switchboard {
   void disconnect(LineId id);
 
   Portal& portal() { return portal_; }
+  /// Of an open line.
+  Session& session(LineId id) { return *lines_.at(id).session; }
 
  private:
   struct Line {

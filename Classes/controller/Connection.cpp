@@ -150,6 +150,7 @@ void GameController::onDisConnectByUser() {
 }
 
 void GameController::removeScreens() {
+  closeTable();
   stopActions();
   const auto leaving = children();
   for (const auto& child : leaving) {
@@ -160,7 +161,6 @@ void GameController::removeScreens() {
   roomScreen = nullptr;
   tableScreen = nullptr;
   mainScreen = nullptr;
-  tableLayer = nullptr;
   friendScreen = nullptr;
   mailScreen = nullptr;
   bangXepHangLayer = nullptr;

@@ -234,7 +234,7 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void onUIListTable();
   void onUIUpdateTable();
 
-  // ---- The table (replies/TableReplies.cpp, replies/InvitationReplies.cpp)
+  // ---- The table (replies/JoinReplies.cpp, replies/TableReplies.cpp, replies/InvitationReplies.cpp)
 
   int tableId = 0;                       ///< Of the table being joined or played.
   bool isRequestServer = false;          ///< A request of the table waits for its answer.
@@ -247,7 +247,8 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   std::vector<InviteUser> inviteFriendList;
   std::int64_t lastInviteTime = 0;
 
-  void playGame(int minBet, int tableBet, const std::string& title);
+  /// Shows a new table in place of the list from which it was joined.
+  void playGame(PlayLayer* table);
   /// The one way in which a table goes.
   void closeTable();
   void addDialogYesNo(Invitation invitation);
@@ -363,23 +364,16 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void onUserExitTable(Message& message);
   void onStartSuccess(Message& message);
   void onStartFail(const std::string& text);
-  void onSetTurn(Message& message);
-  void onReady(Message& message);
-  void onFinishGame(Message& message);
-  void onAllCardPlayer(Message& message);
   void onAllCardPlayerFinish(Message& message);
   void onChatMessage(Message& message);
   void onMessageEatCard(Message& message);
   void onBuzzTable(Message& message);
   void onViewFail();
-  void onKickOK();
-  void onSysKick();
-  void onKickFail();
+  void onKick(Message& message);
   void onSetNewMaster(Message& message);
   void onSetMoneyTable(Message& message);
   void onUpdateMoneyMessage(Message& message);
   void onSolo(Message& message);
-  void onRankUser(Message& message);
 
   void routeInvitations(Routes& routes);
   void onInvite(Invitation invitation);

@@ -7,6 +7,7 @@
 #include "controller/ScreenPanel.h"
 #include "engine/Log.h"
 #include "network/wire/CSocketClient.h"
+#include "table/PlayLayer.h"
 
 namespace Controller {
 namespace {
@@ -63,6 +64,7 @@ void GameController::updateWifiState() {
       Util::systemCurrentMilisecond() - lastReceiveTime <= SlowLinkMs ? WifiState::Good : WifiState::Slow;
   if (state == wifiState) return;
   wifiState = state;
+  tableLayer->changeWifiState();
 }
 
 void GameController::applyReconnectRule(float seconds) {

@@ -19,6 +19,8 @@ class StandInServer {
 
   /// The accounts: `portal().open("an").money`.
   standin::Portal& portal() { return switchboard_.portal(); }
+  /// That of the open connection.
+  standin::Session& session() { return switchboard_.session(line_.value()); }
   /// Steps until both sides have been quiet for a moment; false when that takes more than `limit` seconds.
   bool settle(float limit = 20);
   /// Closes the connection; the player's session waits for a reconnect.

@@ -5,6 +5,7 @@
 #include "controller/GameController.h"
 #include "lobby/MainLayer.h"
 #include "network/wire/MyIO.h"
+#include "table/PlayLayer.h"
 
 namespace Controller {
 namespace {
@@ -18,7 +19,7 @@ void GameController::onMoneyMe(Message& message) {
   const std::int64_t balance = MyIO::readLong(&message);
   player.setMoney(balance);
   isXUpdateMoneyPlayer = true;
-  // TODO(table): set the balance of the own seat and redraw it.
+  if (tableLayer) tableLayer->showOwnMoney(balance);
 
   if (balance > LowBalance) {
     earnOfferState = EarnOffer::None;
