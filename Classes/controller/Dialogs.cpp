@@ -5,6 +5,7 @@
 #include "Base/notificationTOAST.h"
 #include "controller/GameController.h"
 #include "controller/QueuedToast.h"
+#include "lobby/MainLayer.h"
 
 namespace Controller {
 namespace {
@@ -92,6 +93,7 @@ void GameController::onOKDialog(bool pressed) {
   removeTrans();
   allowNextText();
   if (pressed && okDialogAction == OkAction::Rate) onClickRateApp();
+  if (pressed && okDialogAction == OkAction::LikePage && mainScreen) mainScreen->onClickView();
 }
 
 // Overlays
