@@ -104,12 +104,13 @@ class Presence {
   /// Visible is for a panel that stays in the scene, hidden, while it is closed.
   enum class While { InScene, Visible };
 
-  explicit Presence(While rule = While::InScene) : rule_(rule) {}
+  Presence() = default;
+  explicit Presence(While rule) : rule_(rule) {}
 
   void track(Node* node);
   operator bool() const;  // NOLINT(google-explicit-constructor)
 
  private:
-  While rule_;
+  While rule_ = While::InScene;
   std::vector<Weak<Node>> nodes_;
 };

@@ -10,6 +10,11 @@
 #include "network/wire/SendData.h"
 #include "shop/ShopLayer.h"
 #include "shop/free/FreeScreen.h"
+#include "social/dialogs/MoneyDialog.h"
+#include "social/dialogs/TransMoneyDialog.h"
+#include "social/friends/BanBelayer.h"
+#include "social/leaderboard/BangXepHanglayer.h"
+#include "social/mail/TinNhanLayer.h"
 
 namespace {
 constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát triển.";
@@ -42,36 +47,31 @@ void MainLayer::onInboxClicked() {
   playClick();
   stopAlert(MenuId::Mail);
   markMailSeen();
-  // TODO(social): openChildScreen(TinNhanLayer(false, ""), 100), mailScreen.
-  SendData::onGetInboxMessage();
-  controller().addLoading();
+  TinNhanLayer::open(*this);
+  TinNhanLayer::requestInbox();
 }
 
 void MainLayer::onClickGopY() {
   playClick();
   markMailSeen();
-  // TODO(social): openChildScreen(TinNhanLayer(true, "Admin"), 100), mailScreen.
+  TinNhanLayer::open(*this, /*compose=*/true, "Admin");
 }
 
 void MainLayer::onBangXepHangClicked() {
   playClick();
   stopAlert(MenuId::Leaderboard);
-  // TODO(social): openChildScreen(BangXepHanglayer, 100), bangXepHangLayer.
-  SendData::onGetTop10Rich();
-  controller().addLoading();
+  BangXepHanglayer::open(*this);
 }
 
 void MainLayer::onBanBeClick() {
   playClick();
   stopAlert(MenuId::Friends);
-  // TODO(social): openChildScreen(BanBelayer, 100), friendScreen.
-  SendData::onGetFriendList(controller().ownNick());
-  controller().addLoading();
+  BanBelayer::open(*this);
 }
 
 void MainLayer::onChuyenTienClick() {
   playClick();
-  // TODO(social): unless one is open, showDialog(TransMoneyDialog, tag::Popup, z::Popup) and disableControl().
+  TransMoneyDialog::open(*this);
 }
 
 void MainLayer::onCanhanClicked() {
@@ -103,7 +103,12 @@ void MainLayer::onPurchaseClicked() {
 }
 
 void MainLayer::showEarn() {
-  // TODO(social): showDialog(MoneyDialog("Kiếm chip miễn phí trong velkaro", chipAmounts[2], the three actions below)).
+  constexpr std::size_t RateReward = 2;
+  // At once, or a Back before the next tick would both close the offer and log out.
+  disableControl();
+  showDialog(make<MoneyDialog>("Kiếm chip miễn phí trong velkaro", controller().chipAmounts[RateReward],
+                               handler(this, &MainLayer::onConfirmLike), handler(this, &MainLayer::onGuiTangClicked),
+                               handler(this, &MainLayer::onClickRate)));
 }
 
 void MainLayer::onConfirmLike() { controller().addDialog(NotOfferedText); }

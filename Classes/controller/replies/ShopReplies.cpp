@@ -15,6 +15,7 @@
 #include "shop/free/FreeScreen.h"
 #include "shop/free/OtherGameLayer.h"
 #include "shop/topup/NapXuLayer.h"
+#include "social/dialogs/LikeFanpageDialog.h"
 
 namespace Controller {
 namespace {
@@ -209,6 +210,7 @@ void GameController::onClickRateOther() {
 }
 
 void GameController::showDialogConfirmRate(OkAction kind) {
+  if (kind == OkAction::LikePage) return LikeFanpageDialog::open();
   // Set at the tap, because any text that shows meanwhile resets the action.
   const auto confirm = [this, kind] {
     okDialogAction = kind;

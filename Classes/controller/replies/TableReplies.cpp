@@ -4,6 +4,7 @@
 #include "controller/Routes.h"
 #include "engine/Random.h"
 #include "network/wire/MyIO.h"
+#include "social/friends/BanBelayer.h"
 #include "table/CardPool.h"
 #include "table/PlayLayer.h"
 
@@ -94,6 +95,7 @@ void GameController::onAllCardPlayerFinish(Message& message) {
 void GameController::onChatMessage(Message& message) {
   const auto [nick, text] = readChatLine(message);
   if (tableLayer && screenId == ScreenId::Table) return tableLayer->onChat(nick, text);
+  if (friendScreen) friendScreen->onChatMessageReceived(text, nick);
 }
 
 void GameController::onMessageEatCard(Message& message) {
