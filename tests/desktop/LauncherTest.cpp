@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -50,6 +51,19 @@ class Process {
 
   std::string output() const { return files::read(outputFile_).value_or(""); }
 
+  /// Waits for a whole line that begins with `start`, and gives the rest of it.
+  std::optional<std::string> awaitLine(const std::string& start) const {
+    std::optional<std::string> rest;
+    const auto isWritten = [&] {
+      const std::string lines = "\n" + output();
+      const auto begin = lines.find("\n" + start);
+      const auto end = begin == std::string::npos ? begin : lines.find('\n', begin + 1);
+      if (end != std::string::npos) rest = lines.substr(0, end).substr(begin + 1 + start.size());
+      return rest.has_value();
+    };
+    return eventually(isWritten, 60s) ? rest : std::nullopt;
+  }
+
   /// Nothing when it is still running after `patience`; the negated signal when one killed it.
   std::optional<int> exitCode(std::chrono::milliseconds patience = 20s) {
     int status = 0;
@@ -97,6 +111,13 @@ class VirtualDisplay {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_.get(), "WM_DELETE_WINDOW", False));
     XSendEvent(display_.get(), event.xclient.window, False, NoEventMask, &event);
     XFlush(display_.get());
+  }
+
+  /// Moves the real pointer to a pixel of the window and clicks; false when that could not be done.
+  bool click(const std::string& title, int x, int y) const {
+    Process xdotool({"env", "DISPLAY=" + name(), "xdotool", "mousemove", "--window", std::to_string(find(title)),
+                     std::to_string(x), std::to_string(y), "click", "1"});
+    return xdotool.exitCode() == 0;
   }
 
  private:
@@ -174,6 +195,39 @@ TEST_F(Launcher, TheWindowOpensAndEachWayOfEndingIsClean) {
     ASSERT_TRUE(eventually([&] { return display.sizeOf("Pelvano").empty(); }));
   }
   EXPECT_EQ(std::filesystem::status(home / ".local/share/pelvano").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(Launcher, MouseClicksLeadFromTheSplashToATableList) {
+  const Process standIn({STANDIN, "--port", "0", "--http-port", "0", "--seed", "1"});
+  std::string gamePort;
+  std::string webPort;
+  std::istringstream ports(standIn.awaitLine("listening port=").value_or(""));
+  ASSERT_TRUE(std::getline(ports >> gamePort >> std::ws, webPort, '=') >> webPort) << standIn.output();
+
+  const VirtualDisplay display;
+  Process launcher =
+      start({"--size", "1200x720", "--server", "127.0.0.1:" + gamePort, "--payment-host", "127.0.0.1:" + webPort},
+            display.name());
+
+  // Each click waits for the line after which the client takes it. The places are pixels from the top left.
+  const struct {
+    const char* after;
+    int x;
+    int y;
+  } clicks[] = {
+      {"Login screen shown", 1140, 666},  // play now
+      {"CMD NEW : 107", 220, 330},        // the lobby has its last reply: the first game
+      {"Room list shown", 600, 360},      // select the second room
+      {"Room list shown", 600, 360},      // and enter it
+  };
+  for (const auto& [after, x, y] : clicks) {
+    ASSERT_TRUE(launcher.awaitLine(after)) << after << " is missing from:\n" << launcher.output();
+    ASSERT_TRUE(display.click("Pelvano", x, y));
+  }
+  EXPECT_EQ(launcher.awaitLine("Table list shown: "), "room 2, 20 tables") << launcher.output();
+
+  display.close("Pelvano");
+  EXPECT_EQ(launcher.exitCode(), 0) << launcher.output();
 }
 
 }  // namespace

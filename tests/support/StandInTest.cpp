@@ -1,5 +1,6 @@
 #include "tests/support/StandInTest.h"
 
+#include "lobby/GameModel.h"
 #include "lobby/login/MenuLayer.h"
 #include "standin/web/Site.h"
 
@@ -90,6 +91,33 @@ void StandInTest::signIn(const std::string& nick) {
   ASSERT_TRUE(controller().mainScreen) << "the login was refused";
   controller().removeAllDialog();
   tick();
+}
+
+void StandInTest::openRoomList(GameId game) {
+  if (!controller().mainScreen) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+  }
+  const auto emblemShows = [&] {
+    const auto emblem = player.findPicture(gameIcon(game));
+    return emblem && emblem->where.width > emblem->node->canvasBounds().width / 2;
+  };
+  // Along the strip of games and back, since it stays where an earlier visit has left it.
+  for (const float pull : {-500.0F, -500.0F, -500.0F, 500.0F, 500.0F, 500.0F}) {
+    if (emblemShows()) break;
+    player.drag({400 - pull / 2, 260}, {400 + pull / 2, 260});
+    player.advance(0.5F);
+  }
+  player.tap(gameIcon(game));
+  ASSERT_TRUE(player.waitsFor("Phòng 1")) << "the room list does not show";
+  ASSERT_TRUE(server.settle());
+}
+
+void StandInTest::openTableList(GameId game) {
+  ASSERT_NO_FATAL_FAILURE(openRoomList(game));
+  player.tap("Phòng 1");
+  player.tap("Phòng 1");
+  ASSERT_TRUE(player.advanceUntil([&] { return player.seesPicture(picture::ListTable); })) << "no table shows";
+  ASSERT_TRUE(server.settle());
 }
 
 }  // namespace support

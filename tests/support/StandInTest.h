@@ -52,6 +52,10 @@ class StandInTest : public ClientFixture {
   /// Shows the login screen, types the account into it, and steps until the lobby has all that it asks for. A dialog
   /// that the server opens meanwhile is closed.
   void signIn(const std::string& nick = "an");
+  /// Goes by taps from the lobby to the rooms of a game, and signs in first if nobody has.
+  void openRoomList(GameId game = GameId::TienLenMienNam);
+  /// The same, and on to the tables of the first room. The first table is selected, so one tap on it joins.
+  void openTableList(GameId game = GameId::TienLenMienNam);
 
   StandInServer server;
 };

@@ -120,9 +120,9 @@ void GameController::onListTable(int count, Message& message) {
 
 void GameController::onUIListTable() {
   if (!showTableList(*this)) return tableScreen->update(false);
-  tableScreen->after("firstFill", FirstFillSeconds, [list = tableScreen.get()] {
+  tableScreen->after("firstFill", FirstFillSeconds, [list = tableScreen.get(), room = currentRoom] {
     list->update(true);
-    engine::log("Table list shown");
+    engine::log("Table list shown: room ", room->roomId, ", ", room->tables.size(), " tables");
   });
 }
 

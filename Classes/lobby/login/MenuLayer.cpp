@@ -5,6 +5,7 @@
 #include "controller/Settings.h"
 #include "controller/Sms.h"
 #include "controller/host/Host.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "lobby/MainLayer.h"
 #include "lobby/lists/DatMatKhauDialog.h"
@@ -89,6 +90,7 @@ void MenuLayer::recallLogin() {
 }
 
 void MenuLayer::onEnter() {
+  engine::log("Login screen shown");
   every("loop", LoopSeconds, [this](float seconds) { loop(seconds); });
 }
 
