@@ -1,6 +1,7 @@
 #include "social/mail/TinNhanLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Base/TextUtil.h"
 #include "controller/GameController.h"
@@ -55,7 +56,10 @@ TinNhanLayer::TinNhanLayer(bool compose, const std::string& recipient) : Message
   buttons_->addCircle({762, 445}, picture::TransferButton, picture::TransferButtonPressed,
                       withClick(this, &TinNhanLayer::onTransMoney));
 
-  content_ = add(label("", 20)).boxed({480, 240}).anchored(anchor::TopLeft).at({25, 320});
+  content_ = add(label("", 20)).anchored(anchor::TopLeft).at({25, 320});
+  // A long mail is clipped between two lines.
+  const float lineHeight = content_->font().lineHeight();
+  content_->setBox({480, std::floor(240 / lineHeight) * lineHeight});
   content_->setWrap(engine::Wrap::Anywhere);
   // Not one of the screen's controls: the tab alone decides whether it can be edited.
   const FieldSpec recipientField{.size = {228, 37},
@@ -71,6 +75,8 @@ TinNhanLayer::TinNhanLayer(bool compose, const std::string& recipient) : Message
     row.setMarked(i == selected_);
   };
   const auto count = [this] { return mails_.size(); };
+  // The rows' red texts need a darker ground than the backdrop.
+  add(nineSlice(picture::FormField, {250, 337})).anchored(anchor::BottomLeft).at({544, 61});
   list_ = addList({538, 61, 262, 334}, TableSource::of<MailRow>({262, 95}, count, fill));
 
   setTab(compose ? Tab::Compose : Tab::Inbox);

@@ -91,7 +91,10 @@ void UserInfo::enableControl() {
 
 void UserInfo::onBack() {
   playClick();
-  isShow = false;
-  controller().userInfoPopup = nullptr;
   closeScreen();
+}
+
+void UserInfo::onExit() {
+  isShow = false;
+  if (Controller::GameController::exists()) controller().userInfoPopup = nullptr;
 }

@@ -36,6 +36,7 @@ class UserInfo : public BaseLayer {
   void switchScreen(std::size_t tab);
   float tabX(std::size_t tab) const;
   void onBack() override;
+  void onExit() override;
 
   std::optional<Entity::Player> player_;
   float firstTabX_ = 0;
