@@ -16,8 +16,4 @@ bool hasPostedTasks();
 /// Forgets the queued tasks without running them.
 void dropPostedTasks();
 
-/// Sets what wakes a sleeping frame loop; an empty function removes it. It is called on the posting thread after each
-/// post and must not post itself. Once this returns, the previous one is no longer being called.
-void setMainThreadWakeUp(std::function<void()> wakeUp);
-
 }  // namespace engine

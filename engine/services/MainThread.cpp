@@ -16,9 +16,6 @@ std::mutex queueMutex;
 std::deque<PostedTask> queue;
 std::uint64_t postedCount = 0;
 
-std::mutex wakeUpMutex;
-std::function<void()> wakeUpFrameLoop;
-
 std::uint64_t countPostedTasks() {
   const std::lock_guard lock(queueMutex);
   return postedCount;
@@ -37,12 +34,8 @@ std::function<void()> takeTaskUpTo(std::uint64_t lastNumber) {
 
 void runOnMainThread(std::function<void()> task) {
   if (!task) return;
-  {
-    const std::lock_guard lock(queueMutex);
-    queue.push_back({++postedCount, std::move(task)});
-  }
-  const std::lock_guard lock(wakeUpMutex);
-  if (wakeUpFrameLoop) wakeUpFrameLoop();
+  const std::lock_guard lock(queueMutex);
+  queue.push_back({++postedCount, std::move(task)});
 }
 
 bool runPostedTasks() {
@@ -64,11 +57,6 @@ void dropPostedTasks() {
   std::deque<PostedTask> dropped;  // destroyed after the lock, because what a task holds may post as it goes
   const std::lock_guard lock(queueMutex);
   dropped.swap(queue);
-}
-
-void setMainThreadWakeUp(std::function<void()> wakeUp) {
-  const std::lock_guard lock(wakeUpMutex);
-  wakeUpFrameLoop = std::move(wakeUp);
 }
 
 }  // namespace engine

@@ -91,14 +91,9 @@ TEST(MainThread, ATaskMayDropTheRestOfItsFrame) {
   EXPECT_FALSE(hasPostedTasks());
 }
 
-TEST(MainThread, EveryPostFromManyThreadsWakesTheLoopAndRuns) {
+TEST(MainThread, EveryPostFromManyThreadsRuns) {
   constexpr int Threads = 4;
   constexpr int PostsEach = 250;
-  std::atomic<int> wakeUps = 0;
-  setMainThreadWakeUp([&] {
-    ++wakeUps;
-    wakeUps.notify_one();
-  });
 
   int ran = 0;
   std::vector<std::jthread> posters;
@@ -107,11 +102,9 @@ TEST(MainThread, EveryPostFromManyThreadsWakesTheLoopAndRuns) {
       for (int post = 0; post < PostsEach; ++post) runOnMainThread([&] { ++ran; });
     });
   }
-  for (int seen = 0; seen < Threads * PostsEach; runPostedTasks()) {
-    wakeUps.wait(seen);
-    seen = wakeUps;
-  }
-  setMainThreadWakeUp({});
+  runPostedTasks();
+  posters.clear();
+  runPostedTasks();
 
   EXPECT_EQ(ran, Threads * PostsEach);
 }
