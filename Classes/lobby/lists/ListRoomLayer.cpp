@@ -29,7 +29,8 @@ class RoomCard : public TableCell {
   void show(const Room& room, bool selected) {
     constexpr Picture Normal[] = {picture::RoomGreen, picture::RoomBlue, picture::RoomPurple};
     constexpr Picture Selected[] = {picture::RoomGreenSelected, picture::RoomBlueSelected, picture::RoomPurpleSelected};
-    picture_->setTexture(Util::getTexture((selected ? Selected : Normal)[index() % std::ssize(Normal)]));
+    const auto look = index() % std::ssize(Normal);
+    picture_->setTexture(Util::getTexture(selected ? Selected[look] : Normal[look]));
     name_->setText("Phòng " + std::to_string(room.roomId));
   }
 
