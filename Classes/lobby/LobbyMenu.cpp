@@ -15,6 +15,9 @@
 #include "social/friends/BanBelayer.h"
 #include "social/leaderboard/BangXepHanglayer.h"
 #include "social/mail/TinNhanLayer.h"
+#include "sidegames/football/FootballScreen.h"
+#include "sidegames/lottery/KQXSScreen.h"
+#include "sidegames/slot/SlotMachine.h"
 
 namespace {
 constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát triển.";
@@ -29,16 +32,16 @@ void MainLayer::onClickGame(GameId game) {
 
 void MainLayer::goToXSOrFootball(SideGame game) {
   if (game == SideGame::Lottery) {
-    // TODO(sidegames): openScreen(KQXSScreen), kqxsScreen, ScreenId::LotteryResults.
+    openScreen(make<KQXSScreen>());
   } else {
-    // TODO(sidegames): openScreen(FootballScreen), footballScreen, ScreenId::FootballList.
+    openScreen(make<FootballScreen>());
   }
 }
 
 void MainLayer::onLuckyBonusClicked() {
   playClick();
   if (!isCurrent()) return;
-  // TODO(sidegames): openScreen(SlotMachine), ScreenId::SlotMachine.
+  openScreen(make<SlotMachine>());
 }
 
 // Other players

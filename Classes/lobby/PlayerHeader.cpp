@@ -5,12 +5,11 @@
 
 namespace {
 constexpr float TextLeft = 105;
-constexpr float NameWidth = 193;
 constexpr float BadgeOffset = 53.0119F / 2;
 constexpr Color LevelColor{137, 2, 17};
 }  // namespace
 
-PlayerHeader::PlayerHeader() {
+PlayerHeader::PlayerHeader(float nameWidth) {
   Entity::MainInfo& info = controller().ownInfo();
   if (info.displayName.empty()) info.displayName = info.nick;
 
@@ -20,7 +19,7 @@ PlayerHeader::PlayerHeader() {
   avatar_ = add(make<Avatar>(Avatar::FullCut * AvatarScale)).at(AvatarCentre);
   addLevelBadge(info.level);
   addChips(info.money);
-  addName(info.displayName);
+  addName(info.displayName, nameWidth);
   reloadAvatar();
 }
 
@@ -36,10 +35,10 @@ void PlayerHeader::addChips(std::int64_t money) {
   moneyLabel_.at({TextLeft + chip->scaledSize().width - 2, 35});
 }
 
-void PlayerHeader::addName(const std::string& name) {
+void PlayerHeader::addName(const std::string& name, float width) {
   const auto line = add(boldLabel(name, 24)).anchored(anchor::BottomLeft).at({TextLeft, 55}).unstretched();
   line->setWrap(engine::Wrap::Anywhere);
-  line.boxed({NameWidth, line->height() / static_cast<float>(std::max(line->lineCount(), 1))});
+  line.boxed({width, line->height() / static_cast<float>(std::max(line->lineCount(), 1))});
 }
 
 void PlayerHeader::refreshMoney() { moneyLabel_->setText(Util::convertMoneyToString(controller().ownInfo().money)); }

@@ -3,13 +3,13 @@
 #include "Base/Avatar.h"
 #include "Base/Elements.h"
 
-/// The player's avatar, level, name and chips, at the bottom left of the lobby and of the room and table lists.
+/// The player's avatar, level, name and chips, which lie at the bottom left of the screen unless it is moved.
 class PlayerHeader : public Node {
  public:
   static constexpr Point AvatarCentre{50, 50};
   static constexpr float AvatarScale = 0.75F;
 
-  PlayerHeader();
+  explicit PlayerHeader(float nameWidth = 193);
 
   void refreshMoney();
   void reloadAvatar();
@@ -17,7 +17,7 @@ class PlayerHeader : public Node {
  private:
   void addLevelBadge(int level);
   void addChips(std::int64_t money);
-  void addName(const std::string& name);
+  void addName(const std::string& name, float width);
 
   Handle<Avatar> avatar_;
   Handle<Label> moneyLabel_;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sidegames/SideScreen.h"
+
+/// Explains the football markets and the rules of conduct.
+class HelpFootballScreen : public SideScreen {
+ public:
+  HelpFootballScreen();
+};
