@@ -10,14 +10,14 @@
 #include "network/wire/SendData.h"
 #include "shop/ShopLayer.h"
 #include "shop/free/FreeScreen.h"
+#include "sidegames/football/FootballScreen.h"
+#include "sidegames/lottery/KQXSScreen.h"
+#include "sidegames/slot/SlotMachine.h"
 #include "social/dialogs/MoneyDialog.h"
 #include "social/dialogs/TransMoneyDialog.h"
 #include "social/friends/BanBelayer.h"
 #include "social/leaderboard/BangXepHanglayer.h"
 #include "social/mail/TinNhanLayer.h"
-#include "sidegames/football/FootballScreen.h"
-#include "sidegames/lottery/KQXSScreen.h"
-#include "sidegames/slot/SlotMachine.h"
 
 namespace {
 constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát triển.";
