@@ -217,7 +217,6 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   void slideInfo(bool open);
   void updateTitleTable();
   void onMenuClicked();
-  void onPurChaseClicked();
   void onClickSoso();
   void onClickChangeTable();
 

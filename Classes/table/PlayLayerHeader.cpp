@@ -30,6 +30,8 @@ constexpr float SlowBubbleSeconds = 3;
 
 Picture feltAt(int index) { return Felts.at(static_cast<std::size_t>(index) % Felts.size()); }
 
+void onPurChaseClicked() { controller().showChargeMoneyScreen(); }
+
 }  // namespace
 
 void PlayLayer::addFelt() {
@@ -97,7 +99,7 @@ void PlayLayer::addHeader() {
   menuButton_ =
       addButton(LastButtonX, TableMenuButton, TableMenuButtonPressed, withClick(this, &PlayLayer::onMenuClicked));
   menuButton_->setVisible(false);
-  topUpButton_ = addButton(692, TopUpButton, TopUpButtonPressed, withClick(this, &PlayLayer::onPurChaseClicked));
+  topUpButton_ = addButton(692, TopUpButton, TopUpButtonPressed, withClick(onPurChaseClicked));
   buzzButton_ = addButton(624, HurryButton, HurryButtonPressed, handler(this, &PlayLayer::onBuzzClicked));
 
   soloMark_ = add(sprite(SoloHalo)).at({99, HeaderY}).unstretched().hidden();
@@ -130,11 +132,6 @@ void PlayLayer::onMenuClicked() {
   menu_->show();
   // The tick would, but until then Back would both close the menu and ask to leave.
   disableControl();
-}
-
-void PlayLayer::onPurChaseClicked() {
-  disableControl();
-  // TODO(shop): showChargeMoneyScreen(), with this table as the screen to come back to.
 }
 
 // Solo

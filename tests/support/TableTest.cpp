@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "controller/Room.h"
-#include "network/wire/SendData.h"
 
 namespace support {
 namespace {
 
 constexpr int AvatarId = 3;
 constexpr int Level = 5;
+constexpr Point FirstListedTable{157, 340};
 
 Payload& addRecord(Payload& fields, const Guest& guest, bool withWaiting) {
   std::string name = guest.nick;
@@ -110,21 +110,10 @@ void TableTest::finishGame(const std::vector<Outcome>& outcomes) {
 void TableTest::kick() { send(Command::Kick, Payload().i8(1)); }
 
 void StandInTableTest::sitDown(GameId game, const std::function<void(standin::TableListing&)>& arrange) {
-  controller().onLoginClick("me", "secret", "device", false);
-  ASSERT_TRUE(server.settle());
-  controller().player.setMoney(server.session().account().money);
-  controller().gameid = game;
-  SendData::onSendGameID(static_cast<int>(game));
-  ASSERT_TRUE(server.settle());
-
-  standin::Room& room = server.session().feature<standin::Rooms>().all().front();
-  if (arrange) arrange(room.tables.front());
-  controller().currentRoom = std::make_shared<Room>();
-  controller().currentRoom->roomId = room.id;
-  controller().tableId = room.tables.front().id;
-  controller().screenId = ScreenId::TableList;
-  controller().isPlayGame = true;
-  SendData::onJoinTable("me", room.id, controller().tableId, "");
+  if (!controller().mainScreen) signIn("me");
+  ASSERT_NO_FATAL_FAILURE(openTableList(game));
+  if (arrange) arrange(server.session().feature<standin::Rooms>().all().front().tables.front());
+  player.tap(FirstListedTable);
   ASSERT_TRUE(player.advanceUntil([] { return controller().tableLayer != nullptr; }));
   player.frame();
 }

@@ -144,8 +144,8 @@ void GameController::onUserExitTable(Message& message) {
   const auto nick = MyIO::readString(&message);
   if (!tableLayer) return;
   if (nick == player.getNick()) {
-    isJoinRoom = true;    // the player need not have asked to leave
-    return closeTable();  // TODO(lists): onUIUpdateTable() instead
+    isJoinRoom = true;  // the player need not have asked to leave
+    return onUIUpdateTable();
   }
   tableLayer->removePlayer(nick);
   if (masterNick != tableLayer->masterNick) tableLayer->onChangeMaster(masterNick);

@@ -154,8 +154,7 @@ void GameController::onUpdateRoom(Message& message) {
 
 void GameController::onUIUpdateTable() {
   if (!isJoinRoom) return;
-  removeByTag(tag::Table);  // closeTable
-  tableLayer = nullptr;     // closeTable
+  closeTable();
   const bool isNew = showTableList(*this);
   tableScreen->update(isNew);
 }
