@@ -57,7 +57,7 @@ TEST_F(TableSocial, EachSeatHasOneBubbleForFiveSeconds) {
   EXPECT_NEAR(player.findText("Ăn chốt")->where.x, 122, 1.5);
   EXPECT_NEAR(player.findText("Bài xấu quá")->where.center().x, 400, 1.5);
   player.advance(4);
-  EXPECT_THAT(player.all<chatDialog>(), testing::SizeIs(2));
+  EXPECT_THAT(player.all<chatDialog>(), testing::SizeIs(3));
   player.advance(1);
   EXPECT_THAT(player.all<chatDialog>(), IsEmpty());
 }
