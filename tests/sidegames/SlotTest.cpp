@@ -240,6 +240,14 @@ TEST_F(Slot, NothingChangesTheStakeOrLeavesWhileTheReelsTurn) {
   EXPECT_EQ(controller().screenId, ScreenId::SlotMachine);
 }
 
+TEST_F(Slot, ALogOutInMidSpinLeavesNoScreenDisabled) {
+  player.tap("Quay");
+  controller().onDisConnectByUser();
+  player.advance(5);
+  EXPECT_FALSE(controller().isSideModal);
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
 TEST_F(Slot, TheBetIsTypedOrSteppedAndNeverNegative) {
   typeBet("500");
   EXPECT_EQ(readout(466), "7.500");
