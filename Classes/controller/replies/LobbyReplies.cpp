@@ -55,8 +55,7 @@ std::vector<Table> readTables(Message& message, int count, TableRows form) {
   });
 }
 
-/// Puts the table list in the place of the screen in front, and drops what waited for that screen. True when the list
-/// had to be made.
+/// Puts the table list in front, and drops the texts and invitations that waited. True when the list had to be made.
 bool showTableList(GameController& client) {
   client.invitationQueue.clear();
   client.textQueue.clear();
@@ -64,7 +63,6 @@ bool showTableList(GameController& client) {
   client.screenId = ScreenId::TableList;
   if (client.tableScreen && client.tableScreen->inScene()) return false;
 
-  if (!client.isLobbyCurrent()) client.remove(client.current);
   client.remove(client.roomScreen);
   const bool isNew = !client.tableScreen;
   if (isNew) client.tableScreen = make<ListTableLayer>();

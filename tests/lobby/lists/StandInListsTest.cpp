@@ -1,4 +1,5 @@
 #include "controller/Room.h"
+#include "network/wire/SendData.h"
 #include "tests/support/StandInTest.h"
 
 namespace {
@@ -55,6 +56,46 @@ TEST_F(Lists, EachGameHasItsTitleAndALogOutLeavesNoList) {
     EXPECT_FALSE(controller().roomScreen || controller().tableScreen);
     player.frame();
   }
+}
+
+TEST_F(Lists, ALockedTableSeatsThePlayerOnlyWithItsPassword) {
+  openTableList();
+  const auto joinWith = [&](std::string_view password) {
+    player.tap("7");
+    player.tap("Nhập mật khẩu");
+    player.type(password);
+    player.pressEnter();
+    player.tap("Đồng ý");
+    player.advance(2);
+  };
+  player.tap("7");
+
+  joinWith("1111");
+  EXPECT_EQ(controller().screenId, ScreenId::TableList);
+  player.tap("Đóng");
+  tick();
+
+  joinWith("1234");
+  EXPECT_EQ(controller().screenId, ScreenId::Table);
+  EXPECT_EQ(controller().tableId, 7);
+}
+
+TEST_F(Lists, PlayNowSkipsTheTableListWhichIsThereOnTheWayBack) {
+  openRoomList();
+  player.tap(Point{398, 40});
+  player.tap(picture::LobbyTopUpButton);
+  ASSERT_TRUE(controller().NapXuScreen);
+  ASSERT_TRUE(player.advanceUntil([] { return controller().screenId == ScreenId::Table; }));
+  player.frame();
+  EXPECT_FALSE(controller().NapXuScreen);
+
+  SendData::onOutTable(controller().tableId);
+  ASSERT_TRUE(player.advanceUntil([&] { return player.seesPicture(picture::ListTable); }));
+  player.back();
+  ASSERT_TRUE(player.waitsFor("Phòng 1"));
+  tick();
+  player.tap("Phòng 2");
+  EXPECT_TRUE(player.seesPicture(picture::RoomBlueSelected));
 }
 
 TEST_F(Lists, TheTableListIsStillRefreshedAfterAReconnect) {

@@ -24,7 +24,6 @@ class TableList : public ListsTest {
     controller().forgetJoinRequests();
     controller().screenId = ScreenId::Table;
     controller().remove(controller().tableScreen);
-    show(make<BaseLayer>());
   }
 
   void standUp() {
