@@ -97,7 +97,6 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
 
   Entity::Player player;
   bool isXUpdateMoneyPlayer = false;       ///< The balance has changed; the screen that redraws it clears this.
-  bool isXUpdateMoneyPlayerTable = false;  ///< The same, for the table.
   bool isUpdateAvatar = false;             ///< The same, for the lobby's avatar.
 
   Entity::Player& getPlayer() { return player; }

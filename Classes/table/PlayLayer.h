@@ -69,8 +69,8 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   std::vector<UserChart*> seated() const;
   /// The smallest balance at the table; 0 when nobody sits there.
   std::int64_t smallestBalance() const;
-  /// Below another player's seat; far off the screen for any other nick.
-  Point getposUser(std::string_view nick) const;
+  /// A point below another player's seat; nothing for any other nick.
+  std::optional<Point> getposUser(std::string_view nick) const;
 
   /// Takes the place of whoever has the record's nick or view seat.
   virtual void addUser(const SeatRecord& record);

@@ -36,9 +36,10 @@ std::int64_t PlayLayer::smallestBalance() const {
   return players.empty() ? 0 : std::ranges::min(players, {}, &UserChart::money)->money;
 }
 
-Point PlayLayer::getposUser(std::string_view nick) const {
+std::optional<Point> PlayLayer::getposUser(std::string_view nick) const {
   const UserChart* seat = seatOf(nick);
-  return seat && !seat->isOwn() ? seat->position() - Point{0, 65} : Point{-1000, -1000};
+  if (!seat || seat->isOwn()) return std::nullopt;
+  return seat->position() - Point{0, 65};
 }
 
 void PlayLayer::addInviteButtons() {

@@ -116,6 +116,17 @@ TEST_F(TableSocial, AnOwnEmoticonNeedsNoEchoAndThenPausesTenSeconds) {
   EXPECT_TRUE(player.waitsFor("Còn 1 giây nữa mới được sử dụng lại.", 1));
 }
 
+TEST_F(TableSocial, ANeighboursLuckyDrawRisesFromHisSeat) {
+  send(SubCommand::Lucky, Payload().text("nobody").text("Trúng thưởng"));
+  EXPECT_FALSE(controller().childByTag(tag::LuckyDraw));
+
+  send(SubCommand::Lucky, Payload().text("chi").text("Trúng thưởng"));
+  ASSERT_TRUE(controller().childByTag(tag::LuckyDraw));
+  EXPECT_EQ(controller().childByTag(tag::LuckyDraw)->position(), Point(65, 200));
+  depart("me");
+  EXPECT_FALSE(controller().childByTag(tag::LuckyDraw));
+}
+
 TEST_F(TableSocial, InvitingPausesEightSeconds) {
   depart("an");
   controller().lastInviteTime = engine::clock::wallMilliseconds();

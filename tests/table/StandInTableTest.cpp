@@ -1,3 +1,4 @@
+#include "controller/RunTextLayer.h"
 #include "lobby/lists/ListTableLayer.h"
 #include "tests/support/TableTest.h"
 
@@ -19,7 +20,8 @@ class AtTheStandIn : public StandInTableTest {
 
 TEST_F(AtTheStandIn, AFullTableShowsTheServersPlayers) {
   sitDown(GameId::TienLenMienNam);
-  player.advance(2);
+  ASSERT_TRUE(player.advanceUntil([] { return !controller().runTextLayer->visible(); }, 60));
+  player.advance(1);
 
   ASSERT_EQ(table().seated().size(), 4U);
   for (const UserChart* seat : table().seated()) {

@@ -16,6 +16,7 @@
 #include "shop/free/OtherGameLayer.h"
 #include "shop/topup/NapXuLayer.h"
 #include "social/dialogs/LikeFanpageDialog.h"
+#include "table/PlayLayer.h"
 
 namespace Controller {
 namespace {
@@ -45,7 +46,7 @@ OtherGameModel readOtherGame(Message& message) {
 /// Nothing when the winner is neither the player nor at the player's table.
 std::optional<Point> placeOfWinner(const std::string& nick) {
   if (nick == controller().player.getNick()) return Point{400, 50};
-  return std::nullopt;
+  return controller().tableLayer ? controller().tableLayer->getposUser(nick) : std::nullopt;
 }
 
 // The host may report after the controller has gone, so these hold no pointer to it.

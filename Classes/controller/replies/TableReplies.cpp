@@ -163,7 +163,7 @@ void GameController::onUpdateMoneyMessage(Message& message) {
   const auto money = MyIO::readLong(&message);
   if (nick != player.getNick()) return;
   player.setMoney(money);
-  isXUpdateMoneyPlayer = isXUpdateMoneyPlayerTable = true;
+  isXUpdateMoneyPlayer = true;
 }
 
 }  // namespace Controller

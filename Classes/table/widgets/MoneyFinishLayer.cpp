@@ -17,4 +17,6 @@ MoneyFinishLayer::MoneyFinishLayer(bool win, std::int64_t amount) : amount_(amou
     x += DigitCell.width;
   }
   Node::setSize({x, DigitCell.height});
+  // The own figure lies over the hand, where silver digits would vanish on the white cards.
+  add(nineSlice(picture::ToastBox, {x + 8, DigitCell.height + 4}), -1).at(size().center());
 }
