@@ -96,8 +96,8 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   // ---- The player
 
   Entity::Player player;
-  bool isXUpdateMoneyPlayer = false;       ///< The balance has changed; the screen that redraws it clears this.
-  bool isUpdateAvatar = false;             ///< The same, for the lobby's avatar.
+  bool isXUpdateMoneyPlayer = false;  ///< The balance has changed; the screen that redraws it clears this.
+  bool isUpdateAvatar = false;        ///< The same, for the lobby's avatar.
 
   Entity::Player& getPlayer() { return player; }
   Entity::MainInfo& ownInfo() { return player.getInfo(); }
