@@ -410,13 +410,7 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void xiToHandler(Message& message, Command command);
   void baiCaoHandler(Message& message, Command command);
   void onStartBetting(Message& message);
-  void onGetCardNocSuccessNew(Message& message);
-  void onNickSkipNew(Message& message);
-  void onNickCuocNew(Message& message);
-  void onNickTheoNew(Message& message);
-  void onAddMoreMoneyNew(Message& message);
   void onUpdateBetMoneyPlayer(Message& message);
-  void onOpenCard(Message& message);
 
   void routeSocial(Routes& routes);
   void onProfile(Message& message);

@@ -1,6 +1,10 @@
 #include "games/GameTables.h"
 
 #include "games/CardTable.h"
+#include "games/betting/BaCayLayer.h"
+#include "games/betting/BaiCaoLayer.h"
+#include "games/betting/LiengLayer.h"
+#include "games/betting/XiToLayer.h"
 
 Handle<PlayLayer> makeTable(GameId game, const TableSetup& setup) {
   switch (game) {
@@ -9,10 +13,10 @@ Handle<PlayLayer> makeTable(GameId game, const TableSetup& setup) {
     case GameId::TienLenMienNamThuong: return make<CardTable>(setup);
     case GameId::Xam: return make<CardTable>(setup);
     case GameId::Phom: return make<CardTable>(setup);
-    case GameId::BaCay: return make<CardTable>(setup);
-    case GameId::BaiCao: return make<CardTable>(setup);
-    case GameId::Lieng: return make<CardTable>(setup);
-    case GameId::XiTo: return make<CardTable>(setup);
+    case GameId::BaCay: return make<BaCayLayer>(setup);
+    case GameId::BaiCao: return make<BaiCaoLayer>(setup);
+    case GameId::Lieng: return make<LiengLayer>(setup);
+    case GameId::XiTo: return make<XiToLayer>(setup);
   }
   return nullptr;
 }

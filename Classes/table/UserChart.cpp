@@ -69,7 +69,7 @@ void UserChart::addCardCount() {
 void UserChart::update() {
   const bool holdsCards = !waiting && cardCount > 0;
   levelLabel_->setText(std::to_string(level));
-  cardCountIcon_->setVisible(holdsCards);
+  cardCountIcon_->setVisible(holdsCards || folded);
   cardCountLabel_.shown(holdsCards)->setText(std::to_string(cardCount));
 }
 

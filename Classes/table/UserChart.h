@@ -23,7 +23,8 @@ class UserChart : public SeatRecord {
   bool ready = false;
   bool hasTurn = false;
   float turnSeconds = 0;
-  int cardCount = 0;  ///< Shown by `update`.
+  int cardCount = 0;    ///< Shown by `update`.
+  bool folded = false;  ///< Shown by `update`, as a card icon without a count, for a hand that nobody has seen.
   ResultCode resultCode = ResultCode::None;
   std::int64_t finishChange = 0;  ///< What the last game won or lost.
 
