@@ -6,12 +6,12 @@ constexpr Size ViewSize{660, 380};
 
 // Keep this true to what the client stores and sends.
 constexpr const char* PolicyText =
-    "Pelvano lets you play card games online for chips. This page says what the app keeps on your device, what it "
+    "Velkaro lets you play card games online for chips. This page says what the app keeps on your device, what it "
     "sends, and why.\n\n"
 
     "1. About this policy\n"
-    "It covers the Pelvano app. The game server is run by the operator of the portal, who decides how the "
-    "information that reaches it is kept. Pages, stores and other apps that Pelvano opens have policies of their "
+    "It covers the Velkaro app. The game server is run by the operator of the portal, who decides how the "
+    "information that reaches it is kept. Pages, stores and other apps that it opens have policies of their "
     "own.\n\n"
 
     "2. What types of information do we collect\n"
