@@ -9,6 +9,7 @@
 #include "lobby/login/MenuLayer.h"
 #include "lobby/login/TabLoginDialog.h"
 #include "network/wire/MyIO.h"
+#include "shop/PendingPurchases.h"
 
 namespace Controller {
 namespace {
@@ -119,6 +120,8 @@ void GameController::onLoginSuccess(Message& message) {
   if (!isPlayTrial) LoginFile::save({player.getNick(), player.getPassword(), socialLogin, rememberLogin});
   isLoggingOut = isConnecting = false;
   host()->onLoginSuccess(hostLoginText);
+  // No purchase has been answered yet; this sends the first one that still waits.
+  Util::checkListPurchaseValidate(-1, "-1-1");
 }
 
 void GameController::onLoginFail(const std::string& reason) {

@@ -2,7 +2,7 @@
 
 #include "lobby/login/LoginForm.h"
 
-/// The registration screen. The server registers any name that it does not know, so this sends an ordinary login.
+/// The registration screen. Registering has no request of its own: it sends an ordinary login with the new name.
 class DangKyLayer : public LoginForm {
  public:
   DangKyLayer();

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Version = "9.1.4";
 constexpr int MaxEntryBytes = 30;
 constexpr std::size_t ShortestDeviceId = 3;
-/// The server names a guest by no more than this much of the end of the device identifier.
+/// A guest is known by this much of the end of the device identifier.
 constexpr std::size_t GuestIdLength = 30;
 
 /// Gives the device identifier to log in with.

@@ -58,6 +58,14 @@ TEST_F(Login, ATypedAccountLeadsToTheLobbyWithAllThatTheReplyHolds) {
   EXPECT_EQ(stored("loginCount.tmp"), "4");
 }
 
+TEST_F(Login, APurchaseThatAwaitsValidationIsSentAgain) {
+  engine::store::setString("mylistiapvalidate", "1,-1,binhan,order,data,signature");
+  player.tap(picture::QuickPlayButton);
+  server.sends(Command::Login, acceptance("binhan"));
+
+  EXPECT_THAT(server.takeRequests(), Contains(IsRequest(SubCommand::ValidatePurchase)));
+}
+
 TEST_F(Login, BothFieldsAreNeeded) {
   for (const auto& [account, password] : {std::pair{"", "secret"}, {"binhan", ""}}) {
     fill({account, password});
