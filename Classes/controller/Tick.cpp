@@ -48,6 +48,7 @@ void GameController::update(float seconds) {
   applyModalRule();
   if (std::exchange(removeLoadingPending, false)) removeLoading();
   processQeueMessages();
+  offerNextInvitation();
 }
 
 void GameController::applySilenceRule() {

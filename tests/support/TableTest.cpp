@@ -118,6 +118,16 @@ void StandInTableTest::sitDown(GameId game, const std::function<void(standin::Ta
   player.frame();
 }
 
+void StandInTableTest::backToTheLobby() {
+  tick();
+  player.back();
+  ASSERT_TRUE(player.advanceUntil([] { return !controller().tableScreen; }));
+  ASSERT_TRUE(server.settle());
+  player.back();
+  ASSERT_TRUE(player.advanceUntil([] { return controller().isLobbyCurrent(); }));
+  ASSERT_TRUE(server.settle());
+}
+
 standin::Table& StandInTableTest::serverTable() {
   standin::Table* seated = server.session().feature<standin::Tables>().table();
   if (!seated) throw std::logic_error("the server has the player at no table");

@@ -93,6 +93,8 @@ class StandInTableTest : public StandInTest {
   /// Logs in, chooses the game and joins the first table of its first room, where three computer players sit and one of
   /// them is the master. `arrange` may change that table first: its players, its bet, or whether a game is running.
   void sitDown(GameId game, const std::function<void(standin::TableListing&)>& arrange = nullptr);
+  /// From the table list.
+  void backToTheLobby();
   /// The server's side of the table. It throws when the player sits at none.
   standin::Table& serverTable();
 };

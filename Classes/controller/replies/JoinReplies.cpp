@@ -9,6 +9,7 @@
 #include "lobby/lists/ListTableLayer.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "table/dialogs/DetailUserPlay.h"
 
 namespace Controller {
 namespace {
@@ -128,6 +129,7 @@ void GameController::closeTable() {
   if (!table) return;
   table->removeAllArray();
   remove(table);
+  DetailUserPlay::isShow = false;
   isRequestServer = false;
   current.dropDeparted();
 }

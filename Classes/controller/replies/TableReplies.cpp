@@ -7,6 +7,7 @@
 #include "social/friends/BanBelayer.h"
 #include "table/CardPool.h"
 #include "table/PlayLayer.h"
+#include "table/dialogs/DetailUserPlay.h"
 
 namespace Controller {
 namespace {
@@ -111,7 +112,10 @@ void GameController::onBuzzTable(Message& message) {
   }
 }
 
-void GameController::onViewFail() { addDialog("Không thể xem"); }
+void GameController::onViewFail() {
+  DetailUserPlay::isShow = false;
+  addDialog("Không thể xem");
+}
 
 // The master's rights
 
