@@ -1,3 +1,4 @@
+#include "shop/topup/NapXuLayer.h"
 #include "table/dialogs/DetailUserPlay.h"
 #include "table/dialogs/InviteMeDialog.h"
 #include "table/dialogs/ToDialog.h"
@@ -114,6 +115,20 @@ TEST_F(DialogsAtTheStandIn, AnAcceptedInvitationLeadsToThatTable) {
   player.tap("Đồng ý");
   ASSERT_TRUE(player.advanceUntil([] { return controller().tableLayer != nullptr; }));
   EXPECT_EQ(table().tableId, serverTable().id());
+}
+
+TEST_F(DialogsAtTheStandIn, ATopUpScreenLeftForAnInvitationDoesNotComeBackWithTheList) {
+  ASSERT_NO_FATAL_FAILURE(openTableList());
+  controller().showChargeMoneyScreen();
+  ASSERT_TRUE(player.find<NapXuLayer>());
+  ASSERT_TRUE(player.advanceUntil([&] { return player.find<InviteMeDialog>() != nullptr; }, 60));
+  player.tap("Đồng ý");
+  ASSERT_TRUE(player.advanceUntil([] { return controller().tableLayer != nullptr; }));
+
+  player.back();
+  player.tap("Đồng ý");
+  ASSERT_TRUE(player.advanceUntil([] { return !controller().tableLayer; }));
+  EXPECT_FALSE(player.find<NapXuLayer>());
 }
 
 class WithADialogOpen : public DialogsAtTheStandIn, public testing::WithParamInterface<Opening> {
