@@ -60,9 +60,9 @@ void GameController::onDisConnect() {
   }
 }
 
-bool GameController::hasQueuedMessages() const {
+std::size_t GameController::queuedMessageCount() const {
   const std::lock_guard lock(mutexGame_);
-  return !messages_.empty();
+  return messages_.size();
 }
 
 std::string GameController::ownNick() const { return player.getNick(); }

@@ -167,7 +167,8 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void onDisConnect() override;
   std::string ownNick() const override;
   std::optional<int> currentTableId() const override;
-  bool hasQueuedMessages() const;
+  std::size_t queuedMessageCount() const;
+  bool hasQueuedMessages() const { return queuedMessageCount() > 0; }
 
   // ---- Login (replies/LoginReplies.cpp)
 

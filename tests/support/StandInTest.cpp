@@ -3,6 +3,7 @@
 #include "lobby/GameModel.h"
 #include "lobby/login/MenuLayer.h"
 #include "standin/web/Site.h"
+#include "tests/support/Eventually.h"
 
 namespace support {
 namespace {
@@ -23,6 +24,8 @@ Bytes frameOf(const Message& request) {
   return Payload().i32(std::ssize(payload)).i8(static_cast<int>(request.getCommand())).raw(payload).bytes();
 }
 
+Service::ProcessHandler& client() { return *Service::ProcessHandler::getInstance(); }
+
 }  // namespace
 
 StandInServer::StandInServer(Driver& driver, FakeHttp& http, const standin::Options& options)
@@ -33,6 +36,19 @@ StandInServer::StandInServer(Driver& driver, FakeHttp& http, const standin::Opti
 
 StandInServer::~StandInServer() { driver_.beforeFrame = nullptr; }
 
+void StandInServer::useSocket() {
+  SocketHandler::address = "127.0.0.1";
+  SocketHandler::port = socket_.emplace().port();
+  client().setTransport(nullptr);
+}
+
+void StandInServer::drop() {
+  if (!socket_) return transport.drop();
+  hangUp();
+  EXPECT_TRUE(eventually(
+      [] { return CSocketClient::statusConnectSocket != ConnectionStatus::Connected || controller().pendingLogout; }));
+}
+
 bool StandInServer::settle(float limit) {
   quietSeconds_ = 0;
   return driver_.advanceUntil([this] { return quietSeconds_ > SettledSeconds && !controller().hasQueuedMessages(); },
@@ -41,16 +57,20 @@ bool StandInServer::settle(float limit) {
 
 void StandInServer::exchange(float seconds) {
   quietSeconds_ += seconds;
-  // Before the close is noticed, since a log-out is written just ahead of it.
-  if (transport.connects == connects_) carryRequests();
-  followConnection();
-  carryRequests();
+  if (socket_) {
+    readSocket();
+  } else {
+    // Before the close is noticed, since a log-out is written just ahead of it.
+    if (transport.connects == connects_) carryRequests();
+    followConnection();
+    carryRequests();
+  }
 
   unspent_ += std::chrono::duration<double>(seconds);
   const auto elapsed = std::chrono::floor<standin::Duration>(unspent_);
   unspent_ -= elapsed;
   switchboard_.advance(elapsed);
-  carryReplies();
+  socket_ ? writeSocket() : carryReplies();
 }
 
 void StandInServer::followConnection() {
@@ -78,6 +98,54 @@ void StandInServer::carryReplies() {
     transport.deliver(Message(command, frames.raw(length)), time);
   }
   if (!switchboard_.isOpen(*line_)) transport.drop();
+}
+
+void StandInServer::readSocket() {
+  const auto takeRequests = [this] {
+    socket_->receive(socketInput_);
+    constexpr std::size_t HeaderSize = 5;
+    while (line_ && socketInput_.size() >= HeaderSize) {
+      standin::Reader frame(socketInput_);
+      const auto length = static_cast<std::size_t>(frame.i32());
+      const auto command = static_cast<Command>(frame.i8());
+      if (frame.remaining() < length) break;
+      requests.emplace_back(Message(command, frame.raw(length)));
+      switchboard_.receive(*line_, std::span(socketInput_).first(HeaderSize + length));
+      socketInput_.erase(socketInput_.begin(), socketInput_.begin() + static_cast<std::ptrdiff_t>(HeaderSize + length));
+      quietSeconds_ = 0;
+    }
+    return requests.size();
+  };
+
+  ASSERT_TRUE(eventually([] { return !client().hasUnwrittenRequests(); }));
+  takeRequests();
+  if (!socket_->isOpen()) hangUp();
+  if (line_ || !(controller().isConnecting || controller().isReconnecting || client().socketReady())) return;
+
+  // Every connection opens with the hello, the provider and a login.
+  constexpr std::size_t OpeningRequests = 3;
+  ASSERT_TRUE(eventually([this] { return socket_->accept(); }));
+  line_ = switchboard_.connect();
+  ASSERT_TRUE(eventually([&, all = requests.size() + OpeningRequests] { return takeRequests() >= all; }));
+}
+
+void StandInServer::writeSocket() {
+  if (!line_) return;
+  const auto output = switchboard_.takeOutput(*line_);
+  std::size_t expected = controller().queuedMessageCount();
+  for (standin::Reader frames(output); frames.remaining() > 0; ++expected, quietSeconds_ = 0) {
+    constexpr std::size_t CommandAndTime = 9;
+    frames.raw(static_cast<std::size_t>(frames.i32()) + CommandAndTime);
+  }
+  if (!output.empty()) socket_->send(output);
+  ASSERT_TRUE(eventually([&] { return controller().queuedMessageCount() >= expected; }));
+  if (!switchboard_.isOpen(*line_)) drop();
+}
+
+void StandInServer::hangUp() {
+  socket_->close();
+  socketInput_.clear();
+  if (line_) switchboard_.disconnect(*std::exchange(line_, std::nullopt));
 }
 
 void StandInTest::signIn(const std::string& nick) {

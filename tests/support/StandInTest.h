@@ -7,6 +7,7 @@
 #include "standin/Switchboard.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/FakeTransport.h"
+#include "tests/support/LoopbackLine.h"
 #include "tests/support/Request.h"
 
 namespace support {
@@ -17,6 +18,10 @@ class StandInServer {
   StandInServer(Driver& driver, FakeHttp& http, const standin::Options& options);
   ~StandInServer();
 
+  /// From now on the client connects over a real socket, with its real threads, and `transport` is not used. The clock
+  /// is still stepped: each frame waits until what is under way has arrived.
+  void useSocket();
+
   /// The accounts: `portal().open("an").money`.
   standin::Portal& portal() { return switchboard_.portal(); }
   /// That of the open connection.
@@ -24,7 +29,7 @@ class StandInServer {
   /// Steps until both sides have been quiet for a moment; false when that takes more than `limit` seconds.
   bool settle(float limit = 20);
   /// Closes the connection; the player's session waits for a reconnect.
-  void drop() { transport.drop(); }
+  void drop();
 
   FakeTransport transport;
   /// Everything that the client has sent.
@@ -35,11 +40,16 @@ class StandInServer {
   void followConnection();
   void carryRequests();
   void carryReplies();
+  void readSocket();
+  void writeSocket();
+  void hangUp();
 
   Driver& driver_;
   standin::Switchboard switchboard_;
   std::optional<standin::Switchboard::LineId> line_;
   int connects_ = 0;
+  std::optional<LoopbackLine> socket_;
+  Bytes socketInput_;
   std::chrono::duration<double> unspent_{};
   float quietSeconds_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -100,6 +102,9 @@ bool CSocketClient::connectFamily(int family, const std::stop_token& stop) {
 
   descriptor_ = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (descriptor_ == -1) return report(errorOf(errno));
+  // Each request is written whole, and a move must not wait for the acknowledgement of the one before.
+  const int yes = 1;
+  setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   if (!report(connectSocket(descriptor_, *address, stop))) return false;
 
   connected_ = true;

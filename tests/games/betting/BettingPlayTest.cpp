@@ -1,4 +1,4 @@
-// Whole hands against the stand-in, by taps alone.
+// Whole hands against the stand-in, over a socket and by taps alone.
 
 #include "Base/TextUtil.h"
 #include "games/betting/PotTable.h"
@@ -17,6 +17,8 @@ struct Game {
 
 class BettingPlay : public StandInTableTest, public testing::WithParamInterface<Game> {
  protected:
+  BettingPlay() { server.useSocket(); }
+
   const standin::Round& round() { return *serverTable().round(); }
   void photograph(const std::string& moment) { player.screenshot("game-" + GetParam().name + "-" + moment); }
 
