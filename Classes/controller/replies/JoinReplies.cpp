@@ -9,7 +9,6 @@
 #include "lobby/lists/ListTableLayer.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
-#include "shop/topup/NapXuLayer.h"
 #include "table/dialogs/DetailUserPlay.h"
 
 namespace Controller {
@@ -115,7 +114,6 @@ void GameController::playGame(PlayLayer* table) {
   invitationQueue.clear();
   textQueue.clear();
   removeAllDialog();
-  if (NapXuScreen) NapXuScreen->closeScreen();  // an invitation can be accepted over it
   closeTable();
   remove(roomScreen);
   remove(tableScreen);
