@@ -389,9 +389,7 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void routeDiscardGames(Routes& routes);
   void tienLenMienNamHandler(Message& message, Command command);
   void phomHandler(Message& message, Command command);
-  void onFireCardNew(Message& message);
   void onFireCardFail();
-  void onBaoXam(Message& message);
   void onHuyBao(Message& message);
   void onFireCardPhom(Message& message);
   void onGetCardNocSuccessPhom(Message& message);

@@ -48,6 +48,8 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   static PlayLayer* seatedTable();
   /// Hands a game event to that table, if there is one.
   static void forward(void (PlayLayer::*event)(Message&), Message& message);
+  /// A route that does so.
+  static auto route(void (PlayLayer::*event)(Message&)) { return std::bind_front(forward, event); }
 
   const int tableId;
   const int betFloor;

@@ -1,6 +1,7 @@
 #include "controller/GameController.h"
 #include "controller/Routes.h"
 #include "network/wire/MyIO.h"
+#include "table/PlayLayer.h"
 
 namespace Controller {
 
@@ -13,15 +14,25 @@ bool isRefusal(Message& message) { return MyIO::readByte(&message) == -1; }
 
 }  // namespace
 
-void GameController::routeDiscardGames(Routes&) {}
+void GameController::routeDiscardGames(Routes& routes) {
+  routes.on(Command::BaoXam, PlayLayer::route(&PlayLayer::onBaoXamNew));
+  routes.on(SubCommand::HuyBao, &GameController::onHuyBao);
+}
+
+void GameController::onHuyBao(Message& message) {
+  const auto nick = MyIO::readString(&message);
+  const bool declined = MyIO::readBoolean(&message);
+  if (auto* table = PlayLayer::seatedTable()) {
+    table->onHuyBao(nick);
+    table->onExtraGamePlay(declined ? SeatEvent::HuyBao : SeatEvent::BaoSam, nick);
+  }
+}
 
 void GameController::tienLenMienNamHandler(Message& message, Command command) {
-  switch (command) {
-    case Command::FireCard:
-      if (MyIO::readString(&message) == RefusedThrow) return onFireCardFail();
-      break;
-    default: break;
-  }
+  if (command != Command::FireCard) return;
+  if (MyIO::readString(&message) == RefusedThrow) return onFireCardFail();
+  message.rewind();
+  PlayLayer::forward(&PlayLayer::onFireCardNew, message);
 }
 
 void GameController::phomHandler(Message& message, Command command) {

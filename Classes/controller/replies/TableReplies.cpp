@@ -28,10 +28,6 @@ ChatLine readChatLine(Message& message) {
   return line;
 }
 
-Routes::Handler toTable(void (PlayLayer::*event)(Message&)) {
-  return [event](Message& message) { PlayLayer::forward(event, message); };
-}
-
 }  // namespace
 
 void GameController::routeTable(Routes& routes) {
@@ -50,18 +46,18 @@ void GameController::routeTable(Routes& routes) {
   routes.on(Command::EatCardMessage, &GameController::onMessageEatCard);
   routes.on(Command::Buzz, &GameController::onBuzzTable);
   routes.on(Command::ViewFail, [this](Message&) { onViewFail(); });
-  routes.on(SubCommand::Emotion, toTable(&PlayLayer::onShowEmotion));
+  routes.on(SubCommand::Emotion, PlayLayer::route(&PlayLayer::onShowEmotion));
 
-  routes.on(Command::Ready, toTable(&PlayLayer::onReady));
+  routes.on(Command::Ready, PlayLayer::route(&PlayLayer::onReady));
   routes.on(Command::StartGame, [this](Message& message) {
     MyIO::readByte(&message) != 0 ? onStartSuccess(message) : onStartFail(MyIO::readString(&message));
   });
-  routes.on(SubCommand::StartAsViewer, toTable(&PlayLayer::startTableOkView));
-  routes.on(Command::SetTurn, toTable(&PlayLayer::setTurn));
-  routes.on(Command::AllCards, toTable(&PlayLayer::onAllCardUserNew));
+  routes.on(SubCommand::StartAsViewer, PlayLayer::route(&PlayLayer::startTableOkView));
+  routes.on(Command::SetTurn, PlayLayer::route(&PlayLayer::setTurn));
+  routes.on(Command::AllCards, PlayLayer::route(&PlayLayer::onAllCardUserNew));
   routes.on(Command::AllCardsAtFinish, &GameController::onAllCardPlayerFinish);
-  routes.on(Command::FinishGame, toTable(&PlayLayer::onFinishGame));
-  routes.on(SubCommand::ExtraEatMoney, toTable(&PlayLayer::onExtraEatMoney));
+  routes.on(Command::FinishGame, PlayLayer::route(&PlayLayer::onFinishGame));
+  routes.on(SubCommand::ExtraEatMoney, PlayLayer::route(&PlayLayer::onExtraEatMoney));
   using enum SubCommand;
   for (const auto event : {ExtraGamePlay155, ExtraGamePlay156, ExtraGamePlay157, ExtraGamePlay158, ExtraGamePlay162}) {
     routes.on(event, [event](Message& message) {

@@ -1,44 +1,12 @@
-// Whole hands against the stand-in, over a socket and by taps alone.
-
-#include "Base/TextUtil.h"
 #include "games/betting/PotTable.h"
+#include "tests/games/GamePlayTest.h"
 #include "tests/games/betting/BettingTest.h"
 
 namespace {
 
 using support::confirmAmount;
 
-struct Game {
-  GameId id;
-  std::string name;
-
-  friend void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
-};
-
-class BettingPlay : public StandInTableTest, public testing::WithParamInterface<Game> {
- protected:
-  BettingPlay() { server.useSocket(); }
-
-  const standin::Round& round() { return *serverTable().round(); }
-  void photograph(const std::string& moment) { player.screenshot("game-" + GetParam().name + "-" + moment); }
-
-  void getDealtIn() {
-    player.tap(player.sees("Tiếp tục") ? "Tiếp tục" : "Sẵn sàng");
-    ASSERT_TRUE(player.advanceUntil([] { return table().gameState == GameState::Playing; }, 30));
-  }
-
-  void expectResultAsOnTheServer() {
-    ASSERT_TRUE(player.advanceUntil([] { return table().gameState == GameState::Finished; }, 120));
-    player.advance(1.2F);
-    for (const int seat : round().seats()) {
-      const standin::Account& account = *round().player(seat).account;
-      EXPECT_EQ(seatOf(account.nick).money, account.money) << account.nick;
-      EXPECT_TRUE(player.sees(Util::convertMoneyToString(account.money))) << account.nick;
-    }
-  }
-};
-
-using ThreeCardPlay = BettingPlay;
+using ThreeCardPlay = GamePlayTest;
 
 TEST_P(ThreeCardPlay, TwoHandsWithAStakeEach) {
   sitDown(GetParam().id);
@@ -62,15 +30,13 @@ TEST_P(ThreeCardPlay, TwoHandsWithAStakeEach) {
       player.tap("Lật hết");
     }
     expectResultAsOnTheServer();
-    EXPECT_EQ(round().player(serverTable().ownSeat()).stake, stake);
-    CardBytes dealt;
-    for (const int seat : round().seats()) std::ranges::copy(round().player(seat).hand, std::back_inserter(dealt));
-    EXPECT_THAT(faceUpCards(), testing::UnorderedElementsAreArray(dealt));
+    EXPECT_EQ(me().stake, stake);
+    EXPECT_THAT(faceUpCards(), testing::UnorderedElementsAreArray(heldCards()));
     if (oneByOne) photograph("result");
   }
 }
 
-class PotPlay : public BettingPlay {
+class PotPlay : public GamePlayTest {
  protected:
   /// False when the hand ends first.
   bool waitForTurn() {
@@ -119,7 +85,7 @@ TEST_P(PotPlay, HandsWithAFoldFollowsRaisesAndAnAllIn) {
   ASSERT_TRUE(waitForTurn());
   player.tap("Bỏ");
   expectResultAsOnTheServer();
-  EXPECT_EQ(round().player(serverTable().ownSeat()).change, -serverTable().bet());
+  EXPECT_EQ(me().change, -serverTable().bet());
 
   for (int hand = 0; hand < 5 && (follows == 0 || raises == 0); ++hand) {
     getDealtIn();
@@ -148,10 +114,10 @@ TEST_P(PotPlay, HandsWithAFoldFollowsRaisesAndAnAllIn) {
   ADD_FAILURE() << "the player never had the right to raise";
 }
 
-const auto byName = [](const auto& run) { return run.param.name; };
 INSTANTIATE_TEST_SUITE_P(Games, ThreeCardPlay,
-                         testing::Values(Game{GameId::BaCay, "bacay"}, Game{GameId::BaiCao, "baicao"}), byName);
+                         testing::Values(Game{GameId::BaCay, "bacay"}, Game{GameId::BaiCao, "baicao"}),
+                         GamePlayTest::nameOf);
 INSTANTIATE_TEST_SUITE_P(Games, PotPlay, testing::Values(Game{GameId::Lieng, "lieng"}, Game{GameId::XiTo, "xito"}),
-                         byName);
+                         GamePlayTest::nameOf);
 
 }  // namespace
