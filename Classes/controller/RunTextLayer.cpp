@@ -44,7 +44,8 @@ void RunTextLayer::loop(float seconds) {
 }
 
 void RunTextLayer::place() {
-  const bool onLobby = controller().isLobbyCurrent();
+  // Without its strip the line could not be read over the news page.
+  const bool onLobby = controller().isLobbyCurrent() && !controller().isShowNews;
   strip_->setVisible(!onLobby);
   setY(onLobby ? LobbyY : TopY);
 }

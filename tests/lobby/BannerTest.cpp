@@ -61,6 +61,24 @@ TEST_F(Banner, OnlyATapInTheFullLobbyOpensItsFeature) {
   EXPECT_THAT(server.takeRequests(), ElementsAre(IsRequest(SubCommand::News)));
 }
 
+TEST_F(Banner, ItsTypeChoosesWhatOpens) {
+  const auto tapBannerOfType = [this](int type) {
+    controller().onDisConnectByUser();
+    server.takeRequests();
+    showFullLobby();
+    server.sends(Command::SmsList, Payload().i8(0));
+    sendBanner(type);
+    player.tap(OnBanner);
+    return controller().screenId;
+  };
+
+  tapBannerOfType(0);
+  EXPECT_TRUE(controller().NapXuScreen);
+  EXPECT_EQ(tapBannerOfType(2), ScreenId::LotteryResults);
+  EXPECT_EQ(tapBannerOfType(3), ScreenId::FootballList);
+  EXPECT_EQ(tapBannerOfType(4), ScreenId::FreeChips);
+}
+
 TEST_F(Banner, OneWithoutAPictureTakesNoTaps) {
   showFullLobby();
   sendBanner(OpensNews, "");

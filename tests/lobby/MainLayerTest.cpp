@@ -216,6 +216,19 @@ TEST_F(Lobby, TheBackButtonAndTheBackKeyLogOutAndFreeTheLobby) {
   }
 }
 
+TEST_F(Lobby, APoorPlayerIsOfferedFreeChipsFromTheThirdLogin) {
+  showFullLobby();
+  for (const int logins : {2, 3}) {
+    controller().loginCount = logins;
+
+    server.sends(Command::OwnMoney, Payload().i64(100));
+    tick();
+
+    EXPECT_EQ(player.sees("Kiếm chip miễn phí trong velkaro"), logins == 3);
+    EXPECT_EQ(controller().earnOfferState, EarnOffer::None);
+  }
+}
+
 TEST_F(Lobby, AConfirmedLikeOpensTheFanPage) {
   showFullLobby();
   controller().showDialogOk("Like?");

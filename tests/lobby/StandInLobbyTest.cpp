@@ -22,6 +22,7 @@ TEST_F(StandInLobby, TheGreetingsShowAndTheBannerLeadsToTheNews) {
   ASSERT_TRUE(server.settle());
   EXPECT_THAT(http.requested(), testing::Contains(server.portal().address("news.html")));
   EXPECT_FALSE(player.seesPicture(picture::AlertBadge));
+  EXPECT_TRUE(player.seesPicture(picture::NoticeStrip));
   player.screenshot("lobby-news");
 }
 
