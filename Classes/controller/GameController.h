@@ -391,19 +391,9 @@ class GameController final : public engine::Node, public ViewDelegate::ViewLogin
   void phomHandler(Message& message, Command command);
   void onFireCardFail();
   void onHuyBao(Message& message);
-  void onFireCardPhom(Message& message);
-  void onGetCardNocSuccessPhom(Message& message);
   void onGetCardNocFail();
-  void onEatCardSuccess(Message& message);
   void onEatCardFail();
-  void onDropPhomSuccess(Message& message);
   void onDropPhomFail();
-  void onInfoMom(Message& message);
-  void onBalanceCard(Message& message);
-  void onInfoU(Message& message);
-  void onAttachCard(Message& message);
-  void onCheckPhom(Message& message);
-  void onArrangeCard(Message& message);
 
   void routeBettingGames(Routes& routes);
   void xiToHandler(Message& message, Command command);

@@ -10,6 +10,8 @@
 class Cards : public Node {
  public:
   static constexpr Size Box{67, 87};
+  /// Its middle, in whole points from its position.
+  static constexpr Point Grip{33, 43};
 
   explicit Cards(Card value);
 
@@ -65,6 +67,19 @@ class Cards : public Node {
   bool flipping_ = false;
   bool selected_ = false;
 };
+
+/// How overlapping cards lie: a row runs to the right, and a column downwards.
+namespace cardrow {
+
+inline constexpr int Step = 55;
+inline constexpr int ColumnStep = 43;
+
+constexpr int width(int count) { return (count - 1) * Step + static_cast<int>(Cards::Box.width); }
+constexpr int columnHeight(int count) { return (count - 1) * ColumnStep + static_cast<int>(Cards::Box.height); }
+/// The x of the first card of a row in the middle of the canvas.
+constexpr int centredLeft(int count) { return (static_cast<int>(Canvas.width) - width(count)) / 2; }
+
+}  // namespace cardrow
 
 /// Cards of a table's pool, which outlives every such list.
 using CardList = std::vector<Cards*>;

@@ -75,12 +75,6 @@ void PlayLayer::update() {
   }
 }
 
-void PlayLayer::closeDialogs() {
-  for (const auto& child : std::vector(children())) {
-    if (auto* dialog = dynamic_cast<BaseDialog*>(child.get())) dialog->close();
-  }
-}
-
 void PlayLayer::onBack() { askToLeave(); }
 
 void PlayLayer::askToLeave() {

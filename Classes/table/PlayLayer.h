@@ -180,8 +180,6 @@ class PlayLayer : public BaseLayer, public TextWatcher {
 
   /// Whether the point is on the own avatar, which then acts as tapped.
   bool onClickMyNick(Point point);
-  /// Closes the dialogs that lie on the table, without an answer.
-  void closeDialogs();
 
   /// Dims the table and shows the result of each seat that is not waiting. Afterwards nobody waits.
   void runActionMoneyFinishLayer();

@@ -19,6 +19,7 @@ inline constexpr int None = -1;
 inline constexpr std::array<engine::Point, Count> Anchors{{{400, 83}, {735, 265}, {400, 407}, {65, 265}}};
 
 constexpr bool isValid(int number) { return number >= 0 && number < Count; }
+constexpr bool isAtSide(int viewSeat) { return viewSeat == Right || viewSeat == Left; }
 constexpr int viewSeatOf(int serverSeat, int ownServerSeat) { return (serverSeat - ownServerSeat + Count) % Count; }
 
 }  // namespace seat

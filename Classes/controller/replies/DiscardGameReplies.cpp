@@ -10,13 +10,25 @@ namespace {
 /// In place of the thrower's nick, when the throw was refused.
 constexpr std::string_view RefusedThrow = "f";
 
-bool isRefusal(Message& message) { return MyIO::readByte(&message) == -1; }
+/// Hands the whole message to the table, unless it starts with the byte of a refusal.
+bool forwardUnlessRefused(void (PlayLayer::*event)(Message&), Message& message) {
+  if (MyIO::readByte(&message) == -1) return false;
+  message.rewind();
+  PlayLayer::forward(event, message);
+  return true;
+}
 
 }  // namespace
 
 void GameController::routeDiscardGames(Routes& routes) {
   routes.on(Command::BaoXam, PlayLayer::route(&PlayLayer::onBaoXamNew));
   routes.on(SubCommand::HuyBao, &GameController::onHuyBao);
+
+  routes.on(SubCommand::CheckPhom, PlayLayer::route(&PlayLayer::onCheckPhom));
+  routes.on(SubCommand::ArrangeCards, PlayLayer::route(&PlayLayer::onArrangeCardPhom));
+  routes.on(SubCommand::CheckEatPhom, PlayLayer::route(&PlayLayer::onCheckEatPhom));
+  routes.on(SubCommand::ExtraHaPhom, PlayLayer::route(&PlayLayer::onExtraHaPhom));
+  routes.on(SubCommand::CheckPhomTay, PlayLayer::route(&PlayLayer::onCheckPhomTay));
 }
 
 void GameController::onHuyBao(Message& message) {
@@ -38,15 +50,24 @@ void GameController::tienLenMienNamHandler(Message& message, Command command) {
 void GameController::phomHandler(Message& message, Command command) {
   switch (command) {
     case Command::FireCard:
-      if (isRefusal(message)) return onFireCardFail();
+      if (!forwardUnlessRefused(&PlayLayer::onFireCardPhom, message)) onFireCardFail();
       break;
     case Command::DrawCard:
-      if (isRefusal(message)) return onGetCardNocFail();
+      if (!forwardUnlessRefused(&PlayLayer::onGetCardNocSuccessPhom, message)) onGetCardNocFail();
       break;
     case Command::EatCard:
-      if (isRefusal(message)) return onEatCardFail();
+      if (!forwardUnlessRefused(&PlayLayer::onEatCardSuccess, message)) onEatCardFail();
       break;
-    case Command::DropPhom: isRequestServer = false; break;
+    case Command::DropPhom:
+      isRequestServer = false;
+      return MyIO::readByte(&message) != 0 ? PlayLayer::forward(&PlayLayer::onDropPhomSuccess, message)
+                                           : onDropPhomFail();
+    case Command::AttachCard: return PlayLayer::forward(&PlayLayer::onAttachCard, message);
+    case Command::BalanceCard: return PlayLayer::forward(&PlayLayer::onBalanceCard, message);
+    case Command::InfoMom: return PlayLayer::forward(&PlayLayer::onInfoMom, message);
+    case Command::InfoU:
+      MyIO::readByte(&message);  // not used
+      return PlayLayer::forward(&PlayLayer::onInfoU, message);
     default: break;
   }
 }
@@ -56,5 +77,10 @@ void GameController::onFireCardFail() { addDialog("Không đánh được"); }
 void GameController::onGetCardNocFail() { addDialog("Không thể rút"); }
 
 void GameController::onEatCardFail() { addDialog("Không thể ăn"); }
+
+void GameController::onDropPhomFail() {
+  if (auto* table = PlayLayer::seatedTable()) table->onDropPhomFail();
+  addDialog("Không thể hạ");
+}
 
 }  // namespace Controller

@@ -19,7 +19,7 @@ void BettingTable::showOnPlate(int viewSeat, std::int64_t amount, MoneyXiToLayer
 void BettingTable::updatePosMoneyXito(int viewSeat) const {
   MoneyXiToLayer& plate = *seatBetPlates.at(viewSeat);
   const float fromSide = plateMargin_ + plate.groupWidth() / 2;
-  if (sitsAtSide(viewSeat)) plate.setX(viewSeat == seat::Left ? fromSide : Canvas.width - fromSide);
+  if (seat::isAtSide(viewSeat)) plate.setX(viewSeat == seat::Left ? fromSide : Canvas.width - fromSide);
 }
 
 void BettingTable::clearPlates() {
@@ -32,13 +32,11 @@ void BettingTable::onSeatLeaving(UserChart& seat) {
 }
 
 Point BettingTable::centredRowStart(int viewSeat, int count) {
-  constexpr int Room = Canvas.width - Cards::Box.width;
-  const int left = (Room - (count - 1) * RowStep) / 2;
-  return {left, viewSeat == seat::Own ? 88 : 357};
+  return {cardrow::centredLeft(count), viewSeat == seat::Own ? 88 : 357};
 }
 
 Point BettingTable::placeInRow(int viewSeat, Point start, int index) {
-  return start + (sitsAtSide(viewSeat) ? Point{0, -ColumnStep * index} : Point{RowStep * index, 0});
+  return start + (seat::isAtSide(viewSeat) ? Point{0, -cardrow::ColumnStep * index} : Point{cardrow::Step * index, 0});
 }
 
 bool BettingTable::refusesAsTooSmall(std::int64_t amount) const {

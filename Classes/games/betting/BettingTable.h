@@ -6,9 +6,6 @@
 /// What the four betting games share: a bet plate for each seat, and hands that lie in a row before their seats.
 class BettingTable : public CardTable {
  protected:
-  /// Cards overlap by these steps: rightwards at the bottom and the top, downwards at the sides.
-  static constexpr int RowStep = 55;
-  static constexpr int ColumnStep = 43;
   static constexpr float SlideSeconds = 0.2F;
 
   /// `plateMargin` is the distance from the canvas' side to the outer edge of a side seat's plate.
@@ -19,7 +16,6 @@ class BettingTable : public CardTable {
   void showOnPlate(int viewSeat, std::int64_t amount, MoneyXiToLayer::Icon icon);
   void clearPlates();
 
-  static bool sitsAtSide(int viewSeat) { return viewSeat == seat::Right || viewSeat == seat::Left; }
   /// The first place of a row of `count` cards that is centred at the bottom or the top.
   static Point centredRowStart(int viewSeat, int count);
   static Point placeInRow(int viewSeat, Point start, int index);

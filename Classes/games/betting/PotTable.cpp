@@ -98,9 +98,9 @@ void PotTable::onGetCardNocSuccessNew(Message& message) {
 
 void PotTable::layOut(int viewSeat, const CardList& cards, float delay) {
   const int count = static_cast<int>(cards.size());
-  const int columnTop = (ColumnStep * count + 44) / 2 + 179;
-  const Point start =
-      sitsAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 596 : 137, columnTop} : centredRowStart(viewSeat, count);
+  const int columnTop = cardrow::columnHeight(count) / 2 + 179;
+  const Point start = seat::isAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 596 : 137, columnTop}
+                                               : centredRowStart(viewSeat, count);
   for (int i = 0; i < count; ++i) {
     cards[i]->layAt(placeInRow(viewSeat, start, i), i + 1, SlideSeconds, delay);
     cards[i]->turnFaceUp();

@@ -154,8 +154,8 @@ void ThreeCardTable::onFinishGame(Message& message) {
 // Where the cards lie
 
 Point ThreeCardTable::placeOf(int viewSeat, int index, int count) const {
-  const Point start = sitsAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 595 : 137, 265}
-                                           : centredRowStart(viewSeat, rules_.centresRows ? count : HandSize);
+  const Point start = seat::isAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 595 : 137, 265}
+                                               : centredRowStart(viewSeat, rules_.centresRows ? count : HandSize);
   return placeInRow(viewSeat, start, index);
 }
 
@@ -192,8 +192,7 @@ bool ThreeCardTable::onTouchBegan(const Touch& touch) {
 }
 
 void ThreeCardTable::onTouchMoved(const Touch& touch) {
-  constexpr Point Grip{33, 43};
-  if (touchedCard_ && takesCardTouches()) touchedCard_->placeAt(touch.location - Grip);
+  if (touchedCard_ && takesCardTouches()) touchedCard_->placeAt(touch.location - Cards::Grip);
 }
 
 void ThreeCardTable::onTouchEnded(const Touch& touch) {

@@ -6,16 +6,8 @@
 
 namespace {
 
-constexpr int RowStep = 55;
-constexpr int ColumnStep = 43;
-constexpr int CardWidth = Cards::Box.width;
-constexpr int CardHeight = Cards::Box.height;
-constexpr int CanvasWidth = Canvas.width;
 constexpr int HandY = 64;
 constexpr float SlideSeconds = 0.2F;
-
-constexpr int rowWidth(int count) { return (count - 1) * RowStep + CardWidth; }
-constexpr int rowLeft(int count) { return (CanvasWidth - rowWidth(count)) / 2; }
 
 /// The place of one of the cards that a seat has left at the end. They lie in a line along the seat's edge of the
 /// table, and those that do not fit there in a second line nearer the middle.
@@ -29,8 +21,8 @@ Point shownPlace(int viewSeat, int index, int count, int lineLength) {
   const int length = inFirstLine ? firstLine : count - firstLine;
   const int place = inFirstLine ? index : index - firstLine;
 
-  const int x = CanvasWidth / 2 - rowWidth(length) / 2 + place * RowStep;
-  const int y = ((length - 1) * ColumnStep + CardHeight) / 2 + 179 - place * ColumnStep;
+  const int x = 400 - cardrow::width(length) / 2 + place * cardrow::Step;
+  const int y = cardrow::columnHeight(length) / 2 + 179 - place * cardrow::ColumnStep;
   switch (viewSeat) {
     case seat::Own: return {x, inner ? 107 : HandY};
     case seat::Right: return {inner ? 692 : 727, y};
@@ -41,9 +33,9 @@ Point shownPlace(int viewSeat, int index, int count, int lineLength) {
 
 void layOutThrow(const CardList& cards, int shift, float y, int firstZ) {
   const int count = static_cast<int>(cards.size());
-  const int left = (count == 1 ? 367 : rowLeft(count)) + shift;
+  const int left = (count == 1 ? 367 : cardrow::centredLeft(count)) + shift;
   for (int i = 0; i < count; ++i) {
-    cards[i]->layAt({left + i * RowStep, y}, firstZ + i, SlideSeconds);
+    cards[i]->layAt({left + i * cardrow::Step, y}, firstZ + i, SlideSeconds);
     cards[i]->turnFaceUp();
   }
 }
@@ -57,7 +49,7 @@ void TienLenTable::updateArray(Arrival arrival) {
   if (count > 0) handY_ = HandY;
   for (int i = 0; i < count; ++i) {
     const float delay = StepSeconds * (arrival == Arrival::OneByOne ? i + 1 : 2);
-    hand[i]->layAt({rowLeft(count) + i * RowStep, HandY}, i + 1, StepSeconds, delay);
+    hand[i]->layAt({cardrow::centredLeft(count) + i * cardrow::Step, HandY}, i + 1, StepSeconds, delay);
     hand[i]->turnFaceUp();
   }
 }
