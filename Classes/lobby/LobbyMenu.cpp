@@ -1,5 +1,6 @@
 // What the lobby's games and buttons open.
 
+#include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "controller/Settings.h"
@@ -18,10 +19,6 @@
 #include "social/friends/BanBelayer.h"
 #include "social/leaderboard/BangXepHanglayer.h"
 #include "social/mail/TinNhanLayer.h"
-
-namespace {
-constexpr auto NotOfferedText = "Chức năng này đang trong quá trình phát triển.";
-}  // namespace
 
 // Games
 
@@ -114,9 +111,9 @@ void MainLayer::showEarn() {
                                handler(this, &MainLayer::onClickRate)));
 }
 
-void MainLayer::onConfirmLike() { controller().addDialog(NotOfferedText); }
+void MainLayer::onConfirmLike() { controller().addDialog(texts::NotOffered); }
 
-void MainLayer::onGuiTangClicked() { controller().addDialog(NotOfferedText); }
+void MainLayer::onGuiTangClicked() { controller().addDialog(texts::NotOffered); }
 
 void MainLayer::onClickRate() {
   enableControl();

@@ -83,7 +83,8 @@ TEST_F(FreeChips, AnAppPaysOnTheVisitAfterItsLinkWasOpened) {
     player.tap(answer);
     tick();
   }
-  EXPECT_THAT(host.takeCalls(), testing::AllOf(testing::SizeIs(2), testing::Each("openLinkWeb(http://store.test/app)")));
+  EXPECT_THAT(host.takeCalls(),
+              testing::AllOf(testing::SizeIs(2), testing::Each("openLinkWeb(http://store.test/app)")));
   EXPECT_EQ(engine::store::getString("key_click_app_free"), "app1|");
 
   const auto claim = IsRequest(SubCommand::ClaimFreeCoin, Payload().text("device").text("app1").i32(700).text("app1"));
@@ -147,8 +148,8 @@ TEST_F(FreeChips, SharingSendsAnEscapedLinkAndLeavesTheDialogOpen) {
   controller().shareLink = "http://portal.test/get?from=share";
   controller().shareReward = 1'500;
   controller().player.setNick("a&b=c");
-  controller().deviceId = "x y";
   open();
+  controller().deviceId = "x y";
   player.tap("Chia sẻ app nhận thưởng");
   EXPECT_TRUE(player.seesPartOfText("nhận được 1.500 Coins"));
   tick();

@@ -1,8 +1,7 @@
+#include "controller/Settings.h"
 #include "engine/Store.h"
 #include "shop/topup/NapXuLayer.h"
 #include "tests/shop/ShopTest.h"
-
-#include "controller/Settings.h"
 
 namespace {
 

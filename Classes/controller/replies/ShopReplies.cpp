@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/FrameLists.h"
 #include "controller/GameController.h"
@@ -16,6 +17,7 @@
 #include "shop/free/OtherGameLayer.h"
 #include "shop/topup/NapXuLayer.h"
 #include "social/dialogs/LikeFanpageDialog.h"
+#include "social/dialogs/MoneyDialog.h"
 #include "table/PlayLayer.h"
 
 namespace Controller {
@@ -159,7 +161,7 @@ void GameController::onValidateIAP(Message& message) {
 
 // Free chips
 
-void GameController::processClickAds() { addDialog("Chức năng này đang trong quá trình phát triển."); }
+void GameController::processClickAds() { addDialog(texts::NotOffered); }
 
 void GameController::onFreeCoinAnswer(Message& message) {
   settleAnswer(message, [&] { return MyIO::readInt(&message); });
@@ -203,6 +205,8 @@ void GameController::onRateOffer(Message& message) {
 
 void GameController::showRateOtherApp() {
   if (!isShowBetting) return;
+  rateOfferPending = false;
+  showDialog(make<MoneyDialog>(rateOfferTitle, rateOfferReward, [this] { onClickRateOther(); }));
 }
 
 void GameController::onClickRateOther() {

@@ -1,6 +1,7 @@
 #include "lobby/login/MenuLayer.h"
 
 #include "Base/GenericDialogs.h"
+#include "Base/Texts.h"
 #include "controller/GameController.h"
 #include "controller/Settings.h"
 #include "controller/Sms.h"
@@ -23,7 +24,7 @@ constexpr int RegistrationZ = 200;
 
 void loginFacbookClicked() {
   playClick();
-  controller().addDialog("Chức năng này đang trong quá trình phát triển.");
+  controller().addDialog(texts::NotOffered);
 }
 
 void resetLoginState() {

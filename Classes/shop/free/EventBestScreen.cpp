@@ -1,5 +1,6 @@
 #include "shop/free/EventBestScreen.h"
 
+#include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "network/wire/MyIO.h"
@@ -128,7 +129,7 @@ void EventBestScreen::addEntryForm() {
 
 void EventBestScreen::onJoinClicked() {
   const auto& number = numberField_->getText();
-  if (joinPending_) return ToastCustom::show("Vui lòng chờ server xử lý.");
+  if (joinPending_) return ToastCustom::show(texts::AwaitServer);
   if (controller().ownInfo().money < fee_) return ToastCustom::show("Tài khoản của bạn không đủ để tham gia.");
   if (number.empty()) return ToastCustom::show("Vui lòng nhập số tham dự.");
   if (number.find_first_not_of("0123456789") != std::string::npos) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "controller/host/Host.h"
@@ -171,7 +172,7 @@ void FreeScreen::onRowTouched(const FreeModel& row) {
     case Type::NumbersEvent: return openScreen(make<EventBestScreen>());
     case Type::Share: return openSideDialog(make<ShareAppDialog>());
     case Type::LikePage:
-    case Type::Invite: return controller().addDialog("Chức năng này đang trong quá trình phát triển.");
+    case Type::Invite: return controller().addDialog(texts::NotOffered);
     case Type::Rate: return onClickRate();
     case Type::Install: return onInstallTouched(row);
   }
@@ -188,7 +189,7 @@ void FreeScreen::onInstallTouched(const FreeModel& app) {
 }
 
 void FreeScreen::claim(const FreeModel& app) {
-  if (std::exchange(claimPending_, true)) return ToastCustom::show("Vui lòng chờ server xử lý.");
+  if (std::exchange(claimPending_, true)) return ToastCustom::show(texts::AwaitServer);
   SendData::addLogFreeCoin(controller().deviceId, app.key, app.reward, app.title);
 }
 

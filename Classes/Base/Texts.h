@@ -1,0 +1,7 @@
+#pragma once
+
+/// What several screens say in the same words.
+namespace texts {
+inline constexpr const char* NotOffered = "Chức năng này đang trong quá trình phát triển.";
+inline constexpr const char* AwaitServer = "Vui lòng chờ server xử lý.";
+}  // namespace texts
