@@ -65,7 +65,9 @@ void ImageLoader::loadRectImage(Node* target, std::string address, int placehold
 
 void ImageLoader::loadImage(Sprite* sprite, std::string address) {
   const auto retexture = [sprite](TexturePtr texture, const Node*) -> Handle<Node> {
+    const auto room = sprite->scaledSize();
     sprite->setTexture(std::move(texture));
+    sprite->setScale(room.width / sprite->width(), room.height / sprite->height());
     return sprite;
   };
   ImageLoader(sprite, std::move(address), Node::NoTag, retexture).start();

@@ -29,7 +29,7 @@ class ImageLoader {
   /// still be the cell's tag when the picture comes.
   static void loadRectImage(engine::Node* target, std::string address, int placeholderTag, float width, float height,
                             int expectedTargetTag = AnyTag, ImageCallbacks callbacks = {});
-  /// Replaces the sprite's own picture.
+  /// Replaces the sprite's own picture by one that takes the same room.
   static void loadImage(engine::Sprite* sprite, std::string address);
 
   const std::string& address() const { return address_; }

@@ -38,7 +38,8 @@ TEST_F(OtherGames, TheListGrowsWithEachReplyAndTheAdOfferFollowsTheLast) {
   open();
   EXPECT_EQ(player.find<TableView>()->canvasBounds(), Rect(265, 110, 510, 260));
   EXPECT_THAT(player.texts(), testing::IsSupersetOf({"+500", "+15.000", "Xem ngay"}));
-  EXPECT_TRUE(player.advanceUntil([this] { return player.seesPicture(Icon); }));
+  ASSERT_TRUE(player.advanceUntil([this] { return player.seesPicture(Icon); }));
+  EXPECT_LT(player.findPicture(Icon)->where.right(), player.findText("Cá Vàng")->where.x);
 
   listGames({"Diều Gió", "Trống Hội"}, 1, 0);
   EXPECT_EQ(player.find<TableView>()->canvasBounds(), Rect(265, 0, 510, 480));

@@ -226,6 +226,7 @@ TEST_F(TopUp, TheRatesShowWholePairsWithTheirOwnBonus) {
   controller().smsBonusFactor = 2;
   controller().exchangeRates.emplace_back("odd");
   open();
+  player.screenshot("shop-sms-bonus");
   player.tap(picture::RatesButton);
   EXPECT_THAT(player.texts(), testing::IsSupersetOf({"10k = 20.000 Chip", "15k = 30.000 Chip", "20k = 24.000 Chip",
                                                      "50k = 60.000 Chip", "x2"}));

@@ -15,8 +15,7 @@ constexpr Size RowSize{510, 130};
 class GameRow : public TableCell {
  public:
   explicit GameRow(const std::function<void(int row)>& onDownload)
-      : icon_(add(sprite(picture::DefaultGameIcon)).at({47, 80}).scaled(1.2F).unstretched()),
-        title_(add(label("", 20)).boxed({265, 60}).anchored(anchor::TopLeft).at({95, 125})),
+      : title_(add(label("", 20)).boxed({265, 60}).anchored(anchor::TopLeft).at({95, 125})),
         description_(add(label("", 18, color::PaleGold)).boxed({275, 65}).anchored(anchor::TopLeft).at({95, 65})),
         reward_(add(label("", 22, color::PaleGold)).anchored(anchor::Left).at({390, 45})) {
     add(sprite(picture::FormDivider)).anchored(anchor::Bottom).at({255, 0}).scaled(1, 1.5F);
@@ -29,7 +28,8 @@ class GameRow : public TableCell {
     title_->setText(game.title);
     description_->setText(game.description);
     reward_->setText("+" + Util::convertMoney(game.reward));
-    icon_->setTexture(Util::getTexture(picture::DefaultGameIcon));
+    remove(icon_);
+    icon_ = add(sprite(picture::DefaultGameIcon)).at({47, 80}).scaled(1.2F).unstretched();
     ImageLoader::loadImage(icon_, game.pictureUrl);
   }
 
