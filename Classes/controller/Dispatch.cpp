@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "lobby/lists/ListRoomLayer.h"
 #include "network/wire/MyIO.h"
+#include "network/wire/Status.h"
 
 namespace Controller {
 
@@ -65,10 +66,9 @@ void GameController::routeByGame(Message& message, Command command) {
 void GameController::onMessageServer(const std::string& text) { addDialog(text); }
 
 void GameController::settleAnswer(Message& message, const std::function<std::int64_t()>& readChange) {
-  constexpr int Refused = -1;
   const int status = MyIO::readInt(&message);
   const auto text = MyIO::readString(&message);
-  if (status == Refused) return ToastCustom::show(this, text);
+  if (status == StatusRefused) return ToastCustom::show(this, text);
   changeOwnMoney(readChange());
   onMessageServer(text);
 }

@@ -1,6 +1,7 @@
 #include "lobby/EarnMoneyDialog.h"
 
 #include "Base/TextUtil.h"
+#include "controller/ChipAmounts.h"
 #include "controller/GameController.h"
 
 namespace {
@@ -10,9 +11,6 @@ constexpr Point OutOfView{300, 0};
 constexpr float SlideSeconds = 0.3F;
 constexpr Size RowSize{125, 50};
 constexpr float TextSize = 18;
-
-constexpr std::size_t LikeReward = 0;
-constexpr std::size_t RateReward = 2;
 
 std::string rewardText(std::size_t reward) {
   return Util::convertMoneyToString(controller().chipAmounts.at(reward)) + " chip";
@@ -24,9 +22,9 @@ EarnMoneyDialog::EarnMoneyDialog(const Actions& actions) {
   add(sprite(picture::MenuPanel)).anchored(anchor::BottomLeft).at({587, 0});
   add(label("Kiếm chip miễn phí", TextSize)).anchored(anchor::BottomLeft).at({645, 380});
   rows_ = add(make<Menu>());
-  addRow(385, picture::EarnLikeIcon, rewardText(LikeReward), actions.like);
+  addRow(385, picture::EarnLikeIcon, rewardText(amount::LikeReward), actions.like);
   addRow(335, picture::EarnInviteIcon, "Mời bạn bè", actions.invite);
-  addRow(285, picture::EarnRateIcon, rewardText(RateReward), actions.rate);
+  addRow(285, picture::EarnRateIcon, rewardText(amount::RateReward), actions.rate);
 
   setPosition(OutOfView);
   setOpen(false);

@@ -2,6 +2,7 @@
 
 #include "Base/Texts.h"
 #include "Base/Ui.h"
+#include "controller/ChipAmounts.h"
 #include "controller/GameController.h"
 #include "controller/Settings.h"
 #include "controller/host/Host.h"
@@ -93,7 +94,7 @@ void MainLayer::onSHOPClicked() {
 void MainLayer::onClickEarn() {
   playClick();
   stopAlert(MenuId::FreeChips);
-  FreeScreen::open(this);
+  openScreen(make<FreeScreen>());
 }
 
 void MainLayer::onPurchaseClicked() {
@@ -103,10 +104,9 @@ void MainLayer::onPurchaseClicked() {
 }
 
 void MainLayer::showEarn() {
-  constexpr std::size_t RateReward = 2;
   // At once, or a Back before the next tick would both close the offer and log out.
   disableControl();
-  showDialog(make<MoneyDialog>("Kiếm chip miễn phí trong velkaro", controller().chipAmounts[RateReward],
+  showDialog(make<MoneyDialog>("Kiếm chip miễn phí trong velkaro", controller().chipAmounts[amount::RateReward],
                                handler(this, &MainLayer::onConfirmLike), handler(this, &MainLayer::onGuiTangClicked),
                                handler(this, &MainLayer::onClickRate)));
 }

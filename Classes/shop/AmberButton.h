@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Base/Elements.h"
+#include "Base/FormElements.h"
 
 /// The face of the buttons that spend something: an amber plate with a black caption.
-inline Handle<NineSlice> amberFace(std::string caption) {
-  return captioned(picture::AmberPlate, {120, 42}, label(std::move(caption), 20, color::Black).unstretched());
+inline Handle<Node> amberFace(std::string caption) {
+  return plate(picture::AmberPlate, std::move(caption), color::Black, {120, 42});
 }

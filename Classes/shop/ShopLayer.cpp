@@ -1,5 +1,6 @@
 #include "shop/ShopLayer.h"
 
+#include "Base/ListElements.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"
 
@@ -14,11 +15,11 @@ Handle<Sprite> chipIcon(float width) {
 }
 
 /// An avatar with its price and how long it lasts.
-class ItemCell : public TableCell {
+class ItemCell : public MarkableRow {
  public:
   ItemCell()
-      : divider_(add(sprite(picture::FormDivider)).anchored(anchor::Bottom).at({380, 0}).scaled(1, 1.5F)),
-        frame_(add(sprite(picture::AvatarSelection)).at({76, 100}).unstretched()),
+      : MarkableRow(sprite(picture::AvatarSelection).at({76, 100}).unstretched()),
+        divider_(add(sprite(picture::FormDivider)).anchored(anchor::Bottom).at({380, 0}).scaled(1, 1.5F)),
         avatar_(add(make<Avatar>(AvatarRadius, AvatarRadius)).at({76, 100})),
         period_(add(label("", 16)).at({76, 23})),
         price_(add(label("", 18, color::Yellow)).anchored(anchor::Left).at({70, 45})) {
@@ -28,19 +29,16 @@ class ItemCell : public TableCell {
 
   void show(const Entity::ItemInfo& item, bool startsRow, bool selected) {
     divider_->setVisible(startsRow);
-    select(selected);
+    setMarked(selected);
     avatar_->load(Util::getUrlAvatar(item.itemId));
     period_->setText("(" + item.periodText + ")");
     price_->setText(Util::convertMoneyToString(item.price));
   }
 
-  void select(bool selected) { frame_->setVisible(selected); }
-
  private:
   static constexpr float AvatarRadius = 45;
 
   Handle<Sprite> divider_;
-  Handle<Sprite> frame_;
   Handle<Avatar> avatar_;
   Handle<Label> period_;
   Handle<Label> price_;
@@ -96,7 +94,7 @@ void ShopLayer::onUpdate() {
 void ShopLayer::onItemTouched(int index) {
   playClick();
   if (std::exchange(selected_, index) == index) return askToBuy(items_[index]);
-  for (auto* cell : grid_->shownCells()) static_cast<ItemCell*>(cell)->select(cell->index() == index);
+  MarkableRow::markOnly(*grid_, index);
 }
 
 void ShopLayer::onBack() {

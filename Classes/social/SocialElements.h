@@ -13,24 +13,7 @@ inline constexpr int SocialScreen = 100;
 /// The text itself while it has at most `longestWhole` bytes; otherwise its first `kept` bytes and "...".
 std::string shortened(const std::string& text, std::size_t longestWhole, std::size_t kept);
 
-/// The dark band along the bottom of a screen, on which its tabs lie.
-Handle<Node> tabBand();
 /// The cup in which a round avatar lies, to be placed at the avatar's middle.
 Handle<Sprite> avatarCradle(float scale);
 /// The dot that tells whether a player is online.
 Picture presenceDot(bool online);
-
-/// A list entry that can be marked as the chosen one.
-class MarkableRow : public TableCell {
- public:
-  /// Marks the entry at `index` and no other, in a list whose cells are all of this class.
-  static void markOnly(const TableView& list, int index);
-
-  virtual void setMarked(bool marked) { mark_->setVisible(marked); }
-
- protected:
-  explicit MarkableRow(const Handle<Sprite>& mark) : mark_(add(mark).hidden()) {}
-
- private:
-  Handle<Sprite> mark_;
-};

@@ -13,7 +13,7 @@ constexpr auto AlreadyInstalled = "Bạn đã cài đặt ứng dụng trên thi
 class FreeChips : public ShopTest {
  protected:
   void open() {
-    FreeScreen::open(home);
+    home->openScreen(make<FreeScreen>());
     EXPECT_THAT(server.nextRequest(), IsRequest(SubCommand::ListFreeCoin, Payload().text("ANDROID").text("device")));
   }
 

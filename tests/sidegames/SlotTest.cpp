@@ -276,7 +276,9 @@ TEST_F(Slot, TheLinePickerTakesOneChoice) {
 
   player.tap(LinesKey);
   player.advance(0.3F);
+  player.takeSounds();
   player.tap(Point{135, 162});
+  EXPECT_TRUE(player.heard(sound::Click));
   player.tap(Point{135, 242});
   tick(2);
   EXPECT_FALSE(player.find<LineDialog>());

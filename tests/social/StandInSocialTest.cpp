@@ -135,11 +135,17 @@ TEST_F(StandInSocial, TheOwnProfileIsEditedAndAnAvatarPutInUse) {
   EXPECT_EQ(account().displayName, "anh");
 }
 
-TEST_F(StandInSocial, TheLeaderboardsRankThePscreens) {
+TEST_F(StandInSocial, TheLeaderboardsRankThePlayersAndOpenTheirProfiles) {
   server.portal().find("phuongthao")->money = 9'876'543'210;
   tap(picture::LeaderboardButton);
   EXPECT_TRUE(player.sees("9.876.543.210"));
   player.screenshot("social-leaderboard");
+
+  tap("9.876.543.210");
+  tap("TÀI SẢN");
+  EXPECT_EQ(controller().fundsNick, "phuongthao") << "the funds follow the profile, and must find its popup open";
+  tap(picture::BackButton);
+
   for (const auto* list : {"TOP CAO THỦ", "TOP PHỎM"}) {
     tap(list);
     EXPECT_EQ(player.countPictures(picture::LevelStarIcon), 3) << list;

@@ -163,7 +163,9 @@ TEST_F(Profiles, ASecondTapUsesAnAvatarAndARefusalShowsOnReopening) {
   player.tap("TÀI SẢN");
   EXPECT_TRUE(isMarked("day 0"));
 
+  player.takeSounds();
   for (const auto* item : {"day 1", "day 2", "day 2"}) player.tap(item);
+  EXPECT_TRUE(player.heard(sound::Click));
   EXPECT_THAT(server.takeRequests(), ElementsAre(isUseOf(102)));
   EXPECT_TRUE(isMarked("day 2"));
   server.sends(Command::UseItem, Payload().i8(3).text("Hết hạn"));

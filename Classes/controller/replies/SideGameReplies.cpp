@@ -2,6 +2,8 @@
 #include "controller/GameController.h"
 #include "controller/Routes.h"
 #include "network/wire/MyIO.h"
+#include "network/wire/Status.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/football/BettingScreen.h"
 #include "sidegames/football/FootballScreen.h"
 #include "sidegames/football/HistoryFootballScreen.h"
@@ -41,7 +43,7 @@ void GameController::routeSideGames(Routes& routes) {
 
 void GameController::onSlotMachineResult(Message& message) {
   std::optional<SpinSettlement> settlement;
-  if (MyIO::readInt(&message) == sidegames::StatusRefused) {
+  if (MyIO::readInt(&message) == StatusRefused) {
     sidegames::refuse(MyIO::readString(&message));
   } else {
     settlement = SpinSettlement{MyIO::readLong(&message), MyIO::readLong(&message)};

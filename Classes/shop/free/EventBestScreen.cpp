@@ -1,10 +1,12 @@
 #include "shop/free/EventBestScreen.h"
 
+#include "Base/FormElements.h"
 #include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "network/wire/Status.h"
 #include "shop/AmberButton.h"
 
 /// How the event stands, in the order of the reply.
@@ -23,17 +25,8 @@ struct EventBestScreen::Info {
 namespace {
 
 constexpr Color Green{61, 255, 150};
+constexpr int NumberDigits = 2;
 constexpr float MiddleX = Canvas.width / 2;
-
-/// Adds two labels side by side, centred together. Gives their width.
-float addPair(Node& parent, float y, const Handle<Label>& first, const Handle<Label>& second) {
-  const float firstWidth = first.unstretched()->scaledSize().width;
-  const float width = firstWidth + second.unstretched()->scaledSize().width;
-  const float left = MiddleX - width / 2;
-  parent.add(first).anchored(anchor::Left).at({left, y});
-  parent.add(second).anchored(anchor::Left).at({left + firstWidth, y});
-  return width;
-}
 
 void addSeparator(Node& parent, float y) { parent.add(sprite(picture::GoldSeparator)).at({MiddleX, y}).scaled(0.7F); }
 
@@ -48,20 +41,20 @@ std::string rulesText(int fee) {
 
 }  // namespace
 
-EventBestScreen::EventBestScreen() : buttons_(addButtons(1)) {
-  add(backdrop(picture::FestiveBackground));
+EventBestScreen::EventBestScreen()
+    : SideScreen(ScreenId::FreeChips, picture::FestiveBackground), buttons_(addButtonsWithClose()) {
   add(boldLabel("Sự kiện \"Nhất ăn tất\"", 35, color::Title)).at({MiddleX, 445}).unstretched();
   waitLabel_ = add(label("Vui lòng chờ ...", 20)).at(Canvas.center());
   infoPanel_ = add(make<Node>());
-  buttons_->addCircle({756, 445}, picture::CloseButton, picture::CloseButtonPressed,
-                      withClick(this, &EventBestScreen::finish));
 }
 
-void EventBestScreen::onEnter() { SendData::sendGetInfoBestEvent(); }
+void EventBestScreen::onEnter() {
+  SideScreen::onEnter();
+  SendData::sendGetInfoBestEvent();
+}
 
 void EventBestScreen::onReceiverGetInfoBestEvent(Message& message) {
-  constexpr int Refused = -1;
-  if (MyIO::readInt(&message) == Refused) return ToastCustom::show(MyIO::readString(&message));
+  if (MyIO::readInt(&message) == StatusRefused) return ToastCustom::show(MyIO::readString(&message));
   const Info info{MyIO::readString(&message), MyIO::readString(&message), MyIO::readInt(&message),
                   MyIO::readInt(&message),    MyIO::readInt(&message),    MyIO::readInt(&message),
                   MyIO::readString(&message)};
@@ -79,15 +72,15 @@ void EventBestScreen::createLayerInfo(const Info& info) {
   panel.removeChildren();
 
   float y = 410;
-  addPair(panel, y, label("Kết quả (" + info.resultTag + "): ", 20), boldLabel(info.result, 24, Green));
+  addSideBySide(panel, y, label("Kết quả (" + info.resultTag + "): ", 20), boldLabel(info.result, 24, Green));
   y -= 5 + halfLine;
   addSeparator(panel, y);
   y -= 35;
-  const float width = addPair(panel, y, label("Số người tham gia: ", 20),
-                              boldLabel(Util::convertMoney(info.participants), 24, color::Title));
+  const float width = addSideBySide(panel, y, label("Số người tham gia: ", 20),
+                                    boldLabel(Util::convertMoney(info.participants), 24, color::Title));
   panel.add(nineSlice(picture::GoldRimBox, {width + 40, BoxHeight}), -1).at({MiddleX, y});
   y -= BoxHeight / 2 + halfLine;
-  addPair(panel, y, boldLabel("Giải thưởng: ", 24), boldLabel(info.feesOf(info.participants), 24, Green));
+  addSideBySide(panel, y, boldLabel("Giải thưởng: ", 24), boldLabel(info.feesOf(info.participants), 24, Green));
   addRules(info, y - 5 - halfLine);
 }
 
@@ -116,14 +109,7 @@ void EventBestScreen::addRules(const Info& info, float top) {
 
 void EventBestScreen::addEntryForm() {
   addSeparator(*this, 130);
-  numberField_ = addField({280, 78}, {.size = {240, 42},
-                                      .background = picture::GoldField,
-                                      .fontSize = 20,
-                                      .hint = "Nhập số tham dự",
-                                      .maxLength = 2,
-                                      .centred = true,
-                                      .digits = true,
-                                      .returnType = ReturnType::Done});
+  numberField_ = addField({280, 78}, numberField("Nhập số tham dự", NumberDigits));
   buttons_->addRect({MiddleX, 41}, amberFace("Tham gia"), withClick(this, &EventBestScreen::onJoinClicked));
 }
 
@@ -131,15 +117,8 @@ void EventBestScreen::onJoinClicked() {
   const auto& number = numberField_->getText();
   if (joinPending_) return ToastCustom::show(texts::AwaitServer);
   if (controller().ownInfo().money < fee_) return ToastCustom::show("Tài khoản của bạn không đủ để tham gia.");
-  if (number.empty()) return ToastCustom::show("Vui lòng nhập số tham dự.");
-  if (number.find_first_not_of("0123456789") != std::string::npos) {
-    return ToastCustom::show("Bạn chỉ được phép nhập kí tự số.");
-  }
+  if (number.empty()) return ToastCustom::show(texts::EnterNumber);
+  if (!isAllDigits(number)) return ToastCustom::show(texts::DigitsOnly);
   joinPending_ = true;
   SendData::sendBestEvent(Util::narrowToInt(Util::leadingInteger(number)));
-}
-
-void EventBestScreen::finish() {
-  controller().isXUpdateMoneyPlayer = true;
-  closeScreen();
 }

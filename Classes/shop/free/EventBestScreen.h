@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Base/BaseLayer.h"
+#include "Base/SideScreen.h"
 
 class Message;
 
 /// The daily numbers event: a player pays a fee to enter a two-digit number, and those who match the lottery share the
 /// pot. There is nothing to enter until the server has said how the event stands.
-class EventBestScreen : public BaseLayer {
+class EventBestScreen : public SideScreen {
  public:
   EventBestScreen();
 
@@ -21,9 +21,6 @@ class EventBestScreen : public BaseLayer {
   void addRules(const Info& info, float top);
   void addEntryForm();
   void onJoinClicked();
-  void finish();
-
-  void onBack() override { finish(); }
   void onEnter() override;
 
   Handle<ButtonManager> buttons_;

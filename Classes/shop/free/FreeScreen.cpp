@@ -4,6 +4,7 @@
 
 #include "Base/Texts.h"
 #include "Base/Ui.h"
+#include "controller/ChipAmounts.h"
 #include "controller/GameController.h"
 #include "controller/host/Host.h"
 #include "engine/Store.h"
@@ -43,9 +44,9 @@ std::vector<FreeModel> ownTasks() {
       {Type::Ad, "Xem quảng cáo nhận thưởng", game.adReward},
       {Type::NumbersEvent, "Sự kiện nhất ăn tất"},
       {Type::Share, "Chia sẻ app nhận thưởng", game.shareReward},
-      {Type::LikePage, "Like Fanpage", Util::narrowToInt(game.chipAmounts[0])},
-      {Type::Invite, "Mời bạn bè", Util::narrowToInt(game.chipAmounts[1])},
-      {Type::Rate, "Rate app nhận thưởng", Util::narrowToInt(game.chipAmounts[2])},
+      {Type::LikePage, "Like Fanpage", Util::narrowToInt(game.chipAmounts[amount::LikeReward])},
+      {Type::Invite, "Mời bạn bè", Util::narrowToInt(game.chipAmounts[amount::InviteReward])},
+      {Type::Rate, "Rate app nhận thưởng", Util::narrowToInt(game.chipAmounts[amount::RateReward])},
   };
   if (game.shareLink.empty()) std::erase_if(tasks, [](const auto& task) { return task.type == Type::Share; });
   return tasks;
@@ -120,21 +121,11 @@ void onClickRate() {
 
 }  // namespace
 
-void FreeScreen::open(BaseLayer* lobby) {
-  const auto screen = make<FreeScreen>();
-  controller().freeScreen = screen;
-  controller().screenId = ScreenId::FreeChips;
-  lobby->openScreen(screen);
-}
-
-FreeScreen::FreeScreen() : rows_(ownTasks()) {
-  add(backdrop(picture::FestiveBackground));
+FreeScreen::FreeScreen() : SideScreen(ScreenId::FreeChips, picture::FestiveBackground), rows_(ownTasks()) {
   add(sprite(picture::FreeChipsDecoration)).at({167, 240}).scaled(0.7F).unstretched();
   createTableLayer();
 
-  const auto buttons = addButtons();
-  buttons->addCircle({756, 445}, picture::CloseButton, picture::CloseButtonPressed,
-                     withClick(this, &FreeScreen::finish));
+  const auto buttons = addButtonsWithClose();
   nextButton_ = buttons->addRect({522, 32}, picture::ScrollDownChevron, {}, withClick(this, &FreeScreen::onNextClick));
   nextButton_.scaled(0.8F).unstretched();
   showRows();
@@ -193,14 +184,8 @@ void FreeScreen::claim(const FreeModel& app) {
   SendData::addLogFreeCoin(controller().deviceId, app.key, app.reward, app.title);
 }
 
-void FreeScreen::finish() {
-  controller().screenId = ScreenId::Lobby;
-  controller().isXUpdateMoneyPlayer = true;
-  closeScreen();
-}
-
-void FreeScreen::onEnter() { SendData::getListFreeCoin(SendData::Platform, controller().deviceId); }
-
-void FreeScreen::onExit() {
-  if (Controller::GameController::exists()) controller().freeScreen = nullptr;
+void FreeScreen::onEnter() {
+  SideScreen::onEnter();
+  controller().freeScreen = this;
+  SendData::getListFreeCoin(SendData::Platform, controller().deviceId);
 }

@@ -3,18 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Base/BaseLayer.h"
+#include "Base/SideScreen.h"
 #include "shop/free/FreeModel.h"
 
 class Message;
 
 /// Lists the ways to earn chips without paying. An offered app pays on the second visit: the first tap opens its link,
 /// and a later one, once it is installed, claims the reward.
-class FreeScreen : public BaseLayer {
+class FreeScreen : public SideScreen {
  public:
-  /// Hides the lobby until the screen closes.
-  static void open(BaseLayer* lobby);
-
   FreeScreen();
 
   /// Appends the server's apps to the list.
@@ -29,11 +26,7 @@ class FreeScreen : public BaseLayer {
   void onRowTouched(const FreeModel& row);
   void onInstallTouched(const FreeModel& app);
   void claim(const FreeModel& app);
-  void finish();
-
-  void onBack() override { finish(); }
   void onEnter() override;
-  void onExit() override;
 
   std::vector<FreeModel> rows_;
   Handle<TableView> tableView_;

@@ -80,7 +80,9 @@ void OtherGameLayer::onGetData() {
 }
 
 void OtherGameLayer::onDownload(int row) {
-  if (tableView_->touchEnabled()) Util::openUrl(trackingLink(controller().otherGames[row]));
+  if (!tableView_->touchEnabled()) return;
+  playClick();
+  Util::openUrl(trackingLink(controller().otherGames[row]));
 }
 
 void OtherGameLayer::onBack() {

@@ -1,5 +1,6 @@
 #include "shop/topup/BoxNapGoogleLayer.h"
 
+#include "controller/ChipAmounts.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"
 #include "shop/AmberButton.h"
@@ -20,16 +21,13 @@ constexpr Package Packages[] = {
     {"$ 24.99", picture::PackageChest, 137},
 };
 
-/// Where the packages' chips begin among the amounts of the login.
-constexpr int FirstPackageAmount = 6;
-
 }  // namespace
 
 BoxNapGoogleLayer::BoxNapGoogleLayer() {
   const auto buttons = addButtons();
   for (int index = 0; const auto& [price, picture, y] : Packages) {
     topup::addOfferPicture(*this, y, picture);
-    topup::addChipAmount(*this, {574, y}, controller().chipAmounts[FirstPackageAmount + index]);
+    topup::addChipAmount(*this, {574, y}, controller().chipAmounts[amount::FirstPackage + index]);
     buttons->addRect({654, y}, amberFace(price), withClick([index] { SendData::sendGetTranId(index); }));
     ++index;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/ListElements.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "controller/Settings.h"
@@ -28,23 +29,18 @@ std::vector<ChargeModel> offeredChannels() {
 }
 
 /// A channel's picture, with a mark behind it while it is the chosen one.
-class ChannelTab : public TableCell {
+class ChannelTab : public MarkableRow {
  public:
-  ChannelTab() : mark_(add(sprite(picture::TabMarker)).anchored(anchor::Top).at({78, 68})) {}
+  ChannelTab() : MarkableRow(sprite(picture::TabMarker).anchored(anchor::Top).at({78, 68})) {}
 
   void show(const std::string& source, bool selected) {
     constexpr int PictureTag = 100;
-    select(selected);
+    setMarked(selected);
     removeByTag(PictureTag);
     const bool remote = Util::isWebAddress(source);
     add(sprite(remote ? picture::Transparent : Picture{source}), 1, PictureTag).at({78, 35});
     if (remote) ImageLoader::loadRectImage(this, source, PictureTag, TabSize.width, TabSize.height);
   }
-
-  void select(bool selected) { mark_->setVisible(selected); }
-
- private:
-  Handle<Sprite> mark_;
 };
 
 /// The z order at which a node lies among the controller's children.
@@ -65,8 +61,7 @@ NapXuLayer::NapXuLayer()
   setSwallowsTouches(true);
 
   add(backdrop());
-  add(colorBox({41, 2, 3, 97}, {800, 67}));
-  add(sprite(picture::TabBarLine)).at({400, 68}).scaled(1.1F, 1);
+  add(tabBand(67));
   add(sprite(picture::TopUpDecoration)).at({182, 260}).scaled(2.0F / 3).unstretched();
   title_ = add(label("", 26, color::Title), 50);
 
@@ -78,7 +73,7 @@ NapXuLayer::NapXuLayer()
     buttons->addCircle({755, 444}, picture::RatesButton, picture::RatesButtonPressed,
                        withClick(this, &NapXuLayer::onClickedTygia));
   }
-  showChannel(static_cast<int>(allChannels ? ChargeChannel::Sms : ChargeChannel::Store));
+  setgameid(static_cast<int>(allChannels ? ChargeChannel::Sms : ChargeChannel::Store));
   addStrip();
 }
 
@@ -96,11 +91,11 @@ void NapXuLayer::addStrip() {
 
 void NapXuLayer::onChannelTouched(int row) {
   playClick();
-  for (auto* tab : strip_->shownCells()) static_cast<ChannelTab*>(tab)->select(tab->index() == row);
-  showChannel(row);
+  MarkableRow::markOnly(*strip_, row);
+  setgameid(row);
 }
 
-void NapXuLayer::showChannel(int row) {
+void NapXuLayer::setgameid(int row) {
   selectedRow_ = row;
   BaseLayer* panel = panelFor(channels_[row].channel);
   remove(shownPanel_);

@@ -22,7 +22,8 @@ class NapXuLayer : public BaseLayer {
  private:
   void addStrip();
   void onChannelTouched(int row);
-  void showChannel(int row);
+  /// Shows the title and the panel of a channel.
+  void setgameid(int row);
   BaseLayer* panelFor(ChargeChannel channel);
   void onClickedTygia();
 

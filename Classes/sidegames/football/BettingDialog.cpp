@@ -1,7 +1,7 @@
 #include "sidegames/football/BettingDialog.h"
 
 #include "controller/GameController.h"
-#include "sidegames/SideScreen.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/football/MatchBand.h"
 
 namespace {
@@ -19,28 +19,26 @@ std::string onTwoLines(std::string time) {
   return time;
 }
 
+void addFact(Node& dialog, std::string title, std::string value, float y) {
+  addSideBySide(dialog, y, label(std::move(title), 20), boldLabel(std::move(value), 24, {253, 158, 30}));
+}
+
 }  // namespace
 
 BettingDialog::BettingDialog(const MatchModel& match, std::string oddsText,
                              std::function<void(const std::string&)> onBet) {
-  add(colorBox(color::Black.withAlpha(100), Canvas));
+  add(dimLayer(), -1);
   const Rect board = add(sprite(picture::BettingBoard)).at(Canvas.center())->bounds();
   setArea({board.x, board.top()}, board.size());
   addMatch(match, board);
 
   const float lineHeight = font::regular(20).lineHeight();
   const float oddsY = board.top() - 100;
-  addFact("Tỉ lệ: ", std::move(oddsText), oddsY);
-  addFact("Tài khoản: ", Util::convertMoney(controller().ownInfo().money), oddsY - lineHeight);
+  addFact(*this, "Tỉ lệ: ", std::move(oddsText), oddsY);
+  addFact(*this, "Tài khoản: ", Util::convertMoney(controller().ownInfo().money), oddsY - lineHeight);
 
-  const auto amountField = addField({280, oddsY - 2 * lineHeight - 40}, {.size = {240, 42},
-                                                                         .background = picture::OrangeField,
-                                                                         .fontSize = 20,
-                                                                         .hint = "Nhập số tiền đặt cược",
-                                                                         .maxLength = AmountDigits,
-                                                                         .centred = true,
-                                                                         .digits = true,
-                                                                         .returnType = ReturnType::Done});
+  const auto amountField = addField({280, oddsY - 2 * lineHeight - 40},
+                                    numberField("Nhập số tiền đặt cược", AmountDigits, picture::OrangeField));
   amountField->setTextColor(AmountColor);
   amountField->setHintColor(AmountColor);
 
@@ -63,12 +61,4 @@ void BettingDialog::addMatch(const MatchModel& match, Rect board) {
     const auto name = sidegames::oneLine(boldLabel(match.teams.teamNames[side], 24), nameWidth);
     add(name).aligned(Align::Center).at(crest - Point{0, 36}).unstretched();
   }
-}
-
-void BettingDialog::addFact(std::string title, std::string value, float y) {
-  const auto left = add(label(std::move(title), 20)).anchored(anchor::Left).unstretched();
-  const auto right = add(boldLabel(std::move(value), 24, {253, 158, 30})).anchored(anchor::Right).unstretched();
-  const float halfWidth = (left->scaledSize().width + right->scaledSize().width) / 2;
-  left.at({MiddleX - halfWidth, y});
-  right.at({MiddleX + halfWidth, y});
 }

@@ -14,5 +14,4 @@ class BettingDialog : public BaseDialog {
 
  private:
   void addMatch(const MatchModel& match, Rect board);
-  void addFact(std::string title, std::string value, float y);
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Base/Texts.h"
 #include "controller/GameController.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/football/BettingDialog.h"
 #include "sidegames/football/HelpFootballScreen.h"
 #include "sidegames/football/MatchBand.h"
@@ -146,7 +148,7 @@ void BettingScreen::onBetClick(FootballMarket market, int option, const std::str
 void BettingScreen::placeBet(FootballMarket market, int option, const std::string& amountText) {
   if (isBetPending_) return refuse(BetPendingText);
   if (amountText.empty()) return refuse("Vui lòng nhập số tiền đặt cược.");
-  if (!isAllDigits(amountText)) return refuse(DigitsOnlyText);
+  if (!isAllDigits(amountText)) return refuse(texts::DigitsOnly);
   const auto amount = Util::leadingInteger(amountText);
   if (controller().ownInfo().money < amount) return refuse(CannotAffordBetText);
   if (amount < MinimumStake) return refuse("Bạn phải đặt cược ít nhất 500 Chip.");

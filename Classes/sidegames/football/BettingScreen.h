@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 #include "sidegames/football/MatchModel.h"
 
 /// A football bet as the server has booked it. Its codes are not checked yet.

@@ -3,6 +3,7 @@
 #include "controller/GameController.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/football/BettingScreen.h"
 #include "sidegames/football/HistoryFootballScreen.h"
 #include "sidegames/football/MatchBand.h"

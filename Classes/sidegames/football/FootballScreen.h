@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 #include "sidegames/football/MatchModel.h"
 
 /// Lists the matches that the server offers. Pulling the list down reloads it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 
 /// Explains the football markets and the rules of conduct.
 class HelpFootballScreen : public SideScreen {

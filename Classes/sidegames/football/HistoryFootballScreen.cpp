@@ -2,6 +2,8 @@
 
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "network/wire/Status.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/football/MatchBand.h"
 
 using namespace sidegames;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 #include "sidegames/football/MatchModel.h"
 
 /// One of the player's football bets, in the server's words.

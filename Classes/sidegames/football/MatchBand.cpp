@@ -1,7 +1,7 @@
 #include "sidegames/football/MatchBand.h"
 
 #include "network/ImageLoader.h"
-#include "sidegames/SideScreen.h"
+#include "sidegames/SideElements.h"
 
 namespace {
 constexpr int PictureTag = 1;

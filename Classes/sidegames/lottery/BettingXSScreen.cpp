@@ -1,7 +1,9 @@
 #include "sidegames/lottery/BettingXSScreen.h"
 
+#include "Base/Texts.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"
+#include "sidegames/SideElements.h"
 
 using namespace sidegames;
 
@@ -19,8 +21,8 @@ constexpr std::string_view NoAmountText = "Vui lòng nhập tiền đặt cượ
 BettingXSScreen::BettingXSScreen() : SideScreen(ScreenId::LotteryBetting) {
   addTitle("Thử tài dự đoán XSMB", 410);
   addBoard({165, 80, 470, 280});
-  numberField_ = addNumberField(280, "Nhập số", NumberDigits);
-  amountField_ = addNumberField(220, "", AmountDigits);
+  numberField_ = addField({280, 280}, numberField("Nhập số", NumberDigits));
+  amountField_ = addField({280, 220}, numberField("", AmountDigits));
 
   const auto buttons = addButtonsWithBack({44, 445});
   buttons->addRect({320, 42}, plate(picture::AmberPlate, "Cược vui", color::Black),
@@ -31,17 +33,6 @@ BettingXSScreen::BettingXSScreen() : SideScreen(ScreenId::LotteryBetting) {
   addKindRow(*buttons);
   add(label("1 Điểm Lô = 23.000 Chip", 20, NoteColor)).at({400, 156}).unstretched();
   addBalanceRow();
-}
-
-Handle<EditText> BettingXSScreen::addNumberField(float y, std::string hint, int digits) {
-  return addField({280, y}, {.size = {240, 42},
-                             .background = picture::GoldField,
-                             .fontSize = 20,
-                             .hint = std::move(hint),
-                             .maxLength = digits,
-                             .centred = true,
-                             .digits = true,
-                             .returnType = ReturnType::Done});
 }
 
 void BettingXSScreen::addKindRow(ButtonManager& buttons) {
@@ -81,7 +72,7 @@ void BettingXSScreen::processBettingSx() {
   const auto& number = numberField_->getText();
   const auto& amount = amountField_->getText();
   if (isWaitingBet_) return refuse(BetPendingText);
-  if (number.empty()) return refuse("Vui lòng nhập số tham dự.");
+  if (number.empty()) return refuse(texts::EnterNumber);
   if (amount.empty()) return refuse(NoAmountText);
   if (!isAllDigits(number) || !isAllDigits(amount)) return refuse("Bạn chỉ được nhập kí tự số.");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 #include "sidegames/lottery/LotteryBetKind.h"
 
 /// Takes a bet on the last two digits of the northern draw.
@@ -12,7 +12,6 @@ class BettingXSScreen : public SideScreen {
   void onReceiverBetXSMB();
 
  private:
-  Handle<EditText> addNumberField(float y, std::string hint, int digits);
   void addKindRow(ButtonManager& buttons);
   void addBalanceRow();
   void chooseKind(LotteryBetKind kind);

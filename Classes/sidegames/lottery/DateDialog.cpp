@@ -4,7 +4,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "sidegames/SideScreen.h"
+#include "Base/FormElements.h"
+#include "Base/Ui.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ DateDialog::DateDialog(DateCallback callback)
   monthColumn_->onChanged = yearColumn_->onChanged = [this] { fitDaysToMonth(); };
 
   const auto buttons = addButtons();
-  buttons->addRect({303, 27}, sidegames::plate(picture::RedPlate, "Đồng ý"), withClick(this, &DateDialog::onChoose));
-  buttons->addRect({487, 27}, sidegames::plate(picture::RedPlate, "Huỷ bỏ"), closing());
+  buttons->addRect({303, 27}, plate(picture::RedPlate, "Đồng ý"), withClick(this, &DateDialog::onChoose));
+  buttons->addRect({487, 27}, plate(picture::RedPlate, "Huỷ bỏ"), closing());
 
   setY(-SlideDistance);
   run(action::moveTo(SlideSeconds, {0, 0}));

@@ -4,6 +4,8 @@
 
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "network/wire/Status.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/lottery/LotteryBetKind.h"
 
 using namespace sidegames;

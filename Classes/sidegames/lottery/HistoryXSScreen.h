@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 
 class Message;
 

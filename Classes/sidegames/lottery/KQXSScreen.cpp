@@ -3,6 +3,8 @@
 #include "controller/GameController.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"
+#include "network/wire/Status.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/lottery/BettingXSScreen.h"
 #include "sidegames/lottery/DateDialog.h"
 #include "sidegames/lottery/HistoryXSScreen.h"

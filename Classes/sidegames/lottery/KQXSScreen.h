@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 
 class Message;
 struct LotteryDraw;

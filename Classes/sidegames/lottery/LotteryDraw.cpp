@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "network/wire/MyIO.h"
-#include "sidegames/SideScreen.h"
+#include "sidegames/SideElements.h"
 
 using namespace sidegames;
 

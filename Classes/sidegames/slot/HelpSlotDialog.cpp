@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "sidegames/SideScreen.h"
+#include "Base/FormElements.h"
+#include "Base/Ui.h"
 #include "sidegames/slot/CircleLayer.h"
 
 namespace {
@@ -18,7 +19,7 @@ float lineSteps(int lines) { return static_cast<float>(lines) * 0.9F * font::bol
 }  // namespace
 
 HelpSlotDialog::HelpSlotDialog(const slot::PayTable& payTable) {
-  add(colorBox(color::Black.withAlpha(100), Canvas));
+  add(dimLayer(), -1);
   const Rect board = add(sprite(picture::PaytableBoard)).at(Canvas.center())->bounds();
   const float top = board.top();
   setArea({board.x, top}, board.size());
@@ -38,8 +39,8 @@ HelpSlotDialog::HelpSlotDialog(const slot::PayTable& payTable) {
     shift.x += ColumnWidth;
   }
 
-  addButtons()->addRect({400, top - 360 + lift / 3},
-                        sidegames::plate(picture::AmberPlate, "Đóng", color::Black, {124, 42}), closing());
+  addButtons()->addRect({400, top - 360 + lift / 3}, plate(picture::AmberPlate, "Đóng", color::Black, {124, 42}),
+                        closing());
 }
 
 void HelpSlotDialog::addSymbol(int symbol, Point position) {

@@ -44,6 +44,7 @@ LineDialog::LineDialog(int currentLines, std::function<void(int)> onChosen)
 
 void LineDialog::choose(int lines) {
   if (hasTimer(CloseTimer)) return;
+  playClick();
   onChosen_(lines);
   after(CloseTimer, CloseDelaySeconds, [this] { close(); });
 }

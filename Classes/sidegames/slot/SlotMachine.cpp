@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Base/Keyboard.h"
+#include "Base/Texts.h"
 #include "controller/GameController.h"
 #include "engine/ParticleBurst.h"
 #include "lobby/PlayerHeader.h"
 #include "network/wire/SendData.h"
+#include "sidegames/SideElements.h"
 #include "sidegames/slot/CircleLayer.h"
 #include "sidegames/slot/HelpSlotDialog.h"
 #include "sidegames/slot/LineDialog.h"
@@ -28,6 +30,17 @@ constexpr int BarZ = 2;
 constexpr int PaytableZ = 10;
 constexpr int ConfettiZ = 30;
 constexpr int BetFieldZ = 100;
+
+// The room for an amount on the bet key, and in the bar's two windows.
+constexpr float BetKeyWidth = 82;
+constexpr float WindowWidth = 100;
+
+/// An amount that is too long for its room is drawn smaller.
+void showAmount(const Handle<Label>& readout, std::int64_t chips, float room) {
+  readout->stopActions();
+  readout->setText(Util::convertMoneyToString(chips));
+  readout.scaled(std::min(1.0F, room / readout->width())).unstretched();
+}
 
 }  // namespace
 
@@ -63,12 +76,10 @@ void SlotMachine::addBar() {
   const auto rimOverPicker = sprite(picture::SlotCabinet, {30, 613, 130, 30});
   add(rimOverPicker, BarZ).anchored(anchor::Bottom).at({135, 0}).scaled(MachineScale);
 
-  const auto buttons = addButtons(BarZ);
+  const auto buttons = addButtonsWithClose(BarZ);
   const auto addKey = [&](float x, Picture look, Callback act) {
     buttons->addRect({x, 34}, look, {}, withClick(std::move(act))).scaled(MachineScale);
   };
-  buttons->addCircle({756, 445}, picture::CloseButton, picture::CloseButtonPressed,
-                     withClick(this, &SlotMachine::finish));
   addKey(63, picture::SlotHelpButton,
          [this] { openSideDialog(make<HelpSlotDialog>(controller().slotPayTable), PaytableZ); });
   addKey(135, picture::SlotLinesButton, [this] { openLinePicker(); });
@@ -110,15 +121,15 @@ void SlotMachine::typeBet() {
 }
 
 void SlotMachine::onReturn(EditText* field, ReturnType /*code*/) {
-  if (!isAllDigits(field->getText())) return refuse(DigitsOnlyText);
+  if (!isAllDigits(field->getText())) return refuse(texts::DigitsOnly);
   stake_.betPerLine = Util::leadingInteger(field->getText());
   showStake();
 }
 
 void SlotMachine::showStake() {
   linesLabel_->setText(std::to_string(stake_.activeLines));
-  betLabel_->setText(Util::convertMoney(stake_.betPerLine));
-  totalBetLabel_->setText(Util::convertMoney(stake_.total()));
+  showAmount(betLabel_, stake_.betPerLine, BetKeyWidth);
+  showAmount(totalBetLabel_, stake_.total(), WindowWidth);
 }
 
 void SlotMachine::clickRotate() {
@@ -165,7 +176,7 @@ void SlotMachine::processResultSlotMachine() {
 void SlotMachine::finishTurn(const std::optional<SpinSettlement>& settlement) {
   if (spinState_ != SpinState::AwaitingSettlement) return;
   spinState_ = SpinState::Idle;
-  if (!settlement) return winLabel_->setText("0");
+  if (!settlement) return showAmount(winLabel_, 0, WindowWidth);
 
   const auto [debit, credit] = *settlement;
   if (credit > 0 || (debit == 0 && credit == 0)) {
@@ -173,7 +184,7 @@ void SlotMachine::finishTurn(const std::optional<SpinSettlement>& settlement) {
   } else {
     ToastCustom::show("Bạn bị trừ " + Util::convertMoneyToString(debit) + " chip vào tài khoản.");
   }
-  winLabel_->setText(Util::convertMoneyToString(credit));
+  showAmount(winLabel_, credit, WindowWidth);
   winLabel_->run(pulse(0.3F, 1.5F));
   payLines_->showWins(std::move(winningLines_));
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "sidegames/SideScreen.h"
+#include "Base/SideScreen.h"
 #include "sidegames/slot/SlotRules.h"
 
 class CircleLayer;

@@ -1,13 +1,12 @@
 #include "social/dialogs/MoneyDialog.h"
 
 #include "Base/TextUtil.h"
+#include "controller/ChipAmounts.h"
 #include "controller/GameController.h"
 
 namespace {
 
-constexpr std::size_t LikeReward = 0;
-
-std::string gain(const std::string& amount) { return "+" + amount + " chip"; }
+std::string gain(const std::string& chips) { return "+" + chips + " chip"; }
 
 }  // namespace
 
@@ -21,7 +20,7 @@ MoneyDialog::MoneyDialog(std::string title) {
 MoneyDialog::MoneyDialog(std::string title, std::int64_t rateReward, Callback onView, Callback onInvite,
                          Callback onRate)
     : MoneyDialog(std::move(title)) {
-  const auto likeReward = Util::convertMoneyToString(controller().chipAmounts[LikeReward]);
+  const auto likeReward = Util::convertMoneyToString(controller().chipAmounts[amount::LikeReward]);
   addColumn(250, picture::OfferLikeIcon, "Thích trang", gain(likeReward), std::move(onView));
   addColumn(400, picture::OfferInviteIcon, "Mời bạn bè", "Mời", std::move(onInvite));
   addRateColumn(550, rateReward, std::move(onRate));

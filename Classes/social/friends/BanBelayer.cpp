@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/ListElements.h"
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"

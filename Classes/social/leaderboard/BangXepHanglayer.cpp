@@ -1,5 +1,6 @@
 #include "social/leaderboard/BangXepHanglayer.h"
 
+#include "Base/ListElements.h"
 #include "Base/PicturePacks.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"

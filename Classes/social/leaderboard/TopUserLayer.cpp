@@ -1,5 +1,6 @@
 #include "social/leaderboard/TopUserLayer.h"
 
+#include "Base/ListElements.h"
 #include "Base/TextTransition.h"
 #include "Base/Ui.h"
 #include "social/SocialElements.h"

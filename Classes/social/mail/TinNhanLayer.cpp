@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/ListElements.h"
 #include "Base/TextUtil.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/ListElements.h"
 #include "Base/PictureUtil.h"
 #include "Base/TextUtil.h"
 #include "controller/GameController.h"
@@ -102,6 +103,7 @@ void AssetsLayer::reloadData() {
 }
 
 void AssetsLayer::onAvatarTouched(int index) {
+  playClick();
   if (std::exchange(selected_, index) != index) return;
   const auto& item = info_.items[index];
   controller().pendingItemId = item.itemId;

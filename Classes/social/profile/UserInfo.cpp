@@ -1,5 +1,6 @@
 #include "social/profile/UserInfo.h"
 
+#include "Base/ListElements.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"
 #include "social/SocialElements.h"
