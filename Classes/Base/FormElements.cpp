@@ -1,5 +1,7 @@
 #include "Base/FormElements.h"
 
+#include <algorithm>
+
 Handle<Node> plate(Picture picture, std::string caption, Color color, Size size) {
   return captioned(picture, size, label(std::move(caption), 20, color).unstretched());
 }
@@ -16,6 +18,11 @@ FieldSpec numberField(std::string hint, int digits, Picture background) {
 }
 
 bool isAllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
+
+void setFittedText(const Handle<Label>& target, std::string text, float room) {
+  target->setText(std::move(text));
+  target.scaled(room / std::max(room, target->width())).unstretched();
+}
 
 float addSideBySide(Node& parent, float y, const Handle<Label>& first, const Handle<Label>& second) {
   const float firstWidth = first.unstretched()->scaledSize().width;

@@ -14,5 +14,8 @@ Handle<Node> plate(Picture picture, std::string caption, Color color = color::Wh
 FieldSpec numberField(std::string hint, int digits, Picture background = picture::GoldField);
 bool isAllDigits(std::string_view text);
 
+/// Sets the text, and scales the label so that it keeps its proportions and is no wider than `room`.
+void setFittedText(const Handle<Label>& target, std::string text, float room);
+
 /// Adds two labels on one line, centred together on the canvas. Gives their width.
 float addSideBySide(Node& parent, float y, const Handle<Label>& first, const Handle<Label>& second);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "social/friends/BanBeChatLayer.h"
 #include "tests/social/SocialTest.h"
 
@@ -9,6 +11,8 @@ struct Friend {
   std::string nick;
   std::string name{};
   bool online = false;
+  int avatarId = 1;
+  int socialAccount = 0;
 };
 
 class Friends : public SocialTest {
@@ -22,8 +26,8 @@ class Friends : public SocialTest {
   void sendList(const std::vector<Friend>& friends) {
     Payload list;
     list.i32(std::ssize(friends));
-    for (const auto& [nick, name, online] : friends) {
-      list.text(nick).i8(0).i64(1'234'567).text(name).i16(1).i8(0).text("").flag(online).i32(0);
+    for (const auto& [nick, name, online, avatarId, socialAccount] : friends) {
+      list.text(nick).i8(0).i64(1'234'567).text(name).i16(avatarId).i8(0).text("").flag(online).i32(socialAccount);
     }
     server.sends(Command::FriendList, list);
   }
@@ -51,6 +55,21 @@ TEST_F(Friends, RowsShowShortNamesAndTheFirstIsSelected) {
   EXPECT_EQ(player.countPictures(picture::OnlineDot), 1);
   EXPECT_EQ(player.countPictures(picture::OfflineDot), 3);
   EXPECT_EQ(controller().childByTag(tag::Loading), nullptr);
+}
+
+TEST_F(Friends, OnlyASocialAccountWithoutAnAvatarShowsItsOwnPicture) {
+  open({{.nick = "plain", .avatarId = -1},
+        {.nick = "chosen", .avatarId = 0, .socialAccount = 1},
+        {.nick = "a/b", .avatarId = -1, .socialAccount = 1}});
+
+  const auto asked = [this] {
+    const auto addresses = http.requested();
+    return std::set(addresses.begin(), addresses.end());
+  };
+  const std::vector<std::string> wanted{"http://pictures.test/avatar/-1.png", "http://pictures.test/avatar/0.png",
+                                        "https://pictures.invalid/a%2Fb/picture?type=large&width=200&height=200"};
+  player.advanceUntil([&] { return asked().contains(wanted.back()); });
+  EXPECT_THAT(asked(), testing::UnorderedElementsAreArray(wanted));
 }
 
 TEST_F(Friends, WithoutFriendsNothingIsDeletedOrSent) {
@@ -90,8 +109,10 @@ TEST_F(Friends, ASecondTapAsksOnceAndOpensOnePopup) {
   EXPECT_EQ(count("CÁ NHÂN"), 1);
   EXPECT_TRUE(player.sees("binh"));
 
+  const Weak<BaseLayer> popup = controller().current.get();
   player.back();
   player.tap("binh");
+  EXPECT_FALSE(popup) << "a closed popup is freed";
   EXPECT_THAT(server.nextRequest(), IsRequest(Command::UserDetail));
 }
 

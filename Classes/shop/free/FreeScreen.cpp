@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/FormElements.h"
 #include "Base/Texts.h"
 #include "Base/Ui.h"
 #include "controller/ChipAmounts.h"
@@ -85,8 +86,7 @@ std::string rewardText(const FreeModel& task) {
 class TaskRow : public TableCell {
  public:
   TaskRow()
-      : title_(add(label("", TitleSize)).wrapped(255).anchored(anchor::Left).at({90, 30})),
-        reward_(boldLabel("", 22).unstretched()) {
+      : title_(add(label("", TitleSize)).wrapped(255).anchored(anchor::Left).at({90, 30})), reward_(boldLabel("", 22)) {
     title_->setLineHeight(0.95F * font::regular(TitleSize).lineHeight());
     add(sprite(picture::GoldSeparator)).anchored(anchor::Bottom).at({235, 0}).scaled(0.6F);
     add(captioned(picture::RewardPlate, {100, 35}, reward_)).anchored(anchor::BottomLeft).at({350, 12});
@@ -95,7 +95,7 @@ class TaskRow : public TableCell {
   void show(const FreeModel& task) {
     constexpr int IconTag = 1;
     title_->setText(task.title);
-    reward_->setText(rewardText(task));
+    setFittedText(reward_, rewardText(task), RewardWidth);
     removeByTag(IconTag);
     add(sprite(iconOf(task.type))).tagged(IconTag).anchored(anchor::Left).at({30, 30}).scaled(0.8F).unstretched();
     if (!task.iconUrl.empty()) ImageLoader::loadRectImage(this, task.iconUrl, IconTag, 50, 50);
@@ -103,6 +103,7 @@ class TaskRow : public TableCell {
 
  private:
   static constexpr float TitleSize = 20;
+  static constexpr float RewardWidth = 86;
 
   Handle<Label> title_;
   Handle<Label> reward_;

@@ -25,6 +25,8 @@ void addRateBox(Node& screen, const RateBox& box, std::span<const topup::Rate> r
   constexpr float RowHeight = 36;
   const float x = box.outline.center().x;
 
+  // The red outline alone is lost on the red backdrop.
+  screen.add(colorBox(color::Black.withAlpha(90), box.outline.size())).at(box.outline.origin());
   screen.add(make<Drawing>())->outlineRect(box.outline, Outline);
   topup::addBonusBadge(screen, {box.outline.right() - 10, box.outline.top() - 10}, factor);
   screen.add(label(box.heading, 22, Heading)).at({x, box.headingY});

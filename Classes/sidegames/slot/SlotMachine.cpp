@@ -35,11 +35,9 @@ constexpr int BetFieldZ = 100;
 constexpr float BetKeyWidth = 82;
 constexpr float WindowWidth = 100;
 
-/// An amount that is too long for its room is drawn smaller.
 void showAmount(const Handle<Label>& readout, std::int64_t chips, float room) {
   readout->stopActions();
-  readout->setText(Util::convertMoneyToString(chips));
-  readout.scaled(std::min(1.0F, room / readout->width())).unstretched();
+  setFittedText(readout, Util::convertMoneyToString(chips), room);
 }
 
 }  // namespace
