@@ -155,4 +155,14 @@ TEST_F(StandInSocial, TheLeaderboardsRankThePlayersAndOpenTheirProfiles) {
   player.screenshot("social-leaderboard-game");
 }
 
+TEST_F(StandInSocial, SavingTheOwnProfileFromALeaderboardKeepsTheBirthday) {
+  account().money = 9'876'543'210;
+  const auto birthday = account().birthday;
+  ASSERT_FALSE(birthday.empty());
+  tap(picture::LeaderboardButton);
+  tap("9.876.543.210");
+  tap("Lưu");
+  EXPECT_EQ(account().birthday, birthday);
+}
+
 }  // namespace

@@ -26,6 +26,11 @@ void UserInfo::forgetRequest() {
 
 void UserInfo::openRequested(Entity::Player player, BaseLayer& opener, int z) {
   if (controller().current != &opener) return forgetRequest();
+  if (player.getNick() == controller().player.getNick()) {
+    // This record has no birthday and no phone, so saving it would erase them.
+    forgetRequest();
+    return SendData::onGetProfile();
+  }
   make<UserInfo>(std::move(player))->openOver(opener, z);
 }
 
@@ -41,7 +46,7 @@ void UserInfo::openOver(BaseLayer& opener, int z) {
 
 UserInfo::UserInfo(std::optional<Entity::Player> player) : player_(std::move(player)) {
   auto& info = player_ ? player_->getInfo() : controller().ownInfo();
-  const bool own = info.nick == controller().player.getNick();
+  const bool own = !player_;
   firstTabX_ = own ? 125 : 241;
 
   add(backdrop());

@@ -19,6 +19,7 @@ class UserInfo : public BaseLayer {
   /// For a screen that closes before the profile which it asked for has come.
   static void forgetRequest();
   /// Shows the profile that `opener` asked for. It is dropped when something else has taken over the screen meanwhile.
+  /// For the player's own nick it asks for the full record instead.
   static void openRequested(Entity::Player player, BaseLayer& opener, int z);
   /// Shows the logged-in player's own record over the current screen, unless `isShow` is set.
   static void openOwn();
