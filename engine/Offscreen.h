@@ -14,6 +14,8 @@ class Offscreen {
   ~Offscreen();
 
   void draw(Stage& stage);
+  /// Hands the last frame's quads to SDL once more as they are, which is what a frame is measured against.
+  void replayPlainly();
   /// The frame drawn last.
   Image image() const;
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Screen.h"
 #include "engine/render/TextureData.h"
 
 namespace engine {
 namespace {
 
 /// Rounds the edges rather than the size, so that rectangles that meet show no seam; a thin one keeps one pixel.
-SDL_Rect wholePixels(Rect rect) {
+Stroke::Box wholePixels(Rect rect) {
   // The nudge decides a half the same way for both neighbours, whatever their rounding errors.
   const auto round = [](float value) { return static_cast<int>(std::floor(std::clamp(value, -1e6F, 1e6F) + 0.51F)); };
   const int left = round(rect.x);
@@ -26,24 +27,21 @@ std::vector<Point> fanOver(Rect rect) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : owner_(renderer, SDL_DestroyRenderer) { forgetUploads(); }
+Painter::Painter(Screen& screen) : screen_(screen) { forgetUploads(); }
+Painter::~Painter() = default;
 
 void Painter::forgetUploads() {
-  renderer_ = std::shared_ptr<SDL_Renderer>(owner_.get(), [](SDL_Renderer*) {});
+  static int generations = 0;
+  generation_ = ++generations;
 }
 
 void Painter::beginFrame() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  surface_ = clip_ = {0, 0, width, height};
-  canvasToPixels_ = {{surface_.width / Canvas.width, 0}, {0, -surface_.height / Canvas.height}, {0, height}};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  const Stroke::Box area = screen_.area();
+  clip_ = {0, 0, area.w, area.h};
+  canvasToPixels_ = {{clip_.width / Canvas.width, 0}, {0, -clip_.height / Canvas.height}, {0, area.h}};
 }
 
-void Painter::present() { SDL_RenderPresent(renderer_.get()); }
+void Painter::present() { screen_.show(std::exchange(frame_, {})); }
 
 void Painter::setNode(const Transform& toCanvas, Color tint) {
   toPixels_ = canvasToPixels_ * toCanvas;
@@ -51,62 +49,50 @@ void Painter::setNode(const Transform& toCanvas, Color tint) {
 }
 
 Painter::Clip::Clip(Painter& painter, std::optional<Rect> rect) : painter_(painter), outer_(painter.clip_) {
-  if (rect) painter_.setClip(painter_.toPixels_(*rect).intersection(outer_));
+  if (rect) painter_.clip_ = painter_.toPixels_(*rect).intersection(outer_);
 }
 
-Painter::Clip::~Clip() { painter_.setClip(outer_); }
+Painter::Clip::~Clip() { painter_.clip_ = outer_; }
 
-void Painter::setClip(Rect pixels) {
-  // With an empty clip nothing reaches the renderer at all.
-  if (std::exchange(clip_, pixels) == pixels || pixels.empty()) return;
-  const SDL_Rect rect = wholePixels(pixels);
-  SDL_RenderSetClipRect(renderer_.get(), pixels == surface_ ? nullptr : &rect);
+void Painter::addStroke(Stroke stroke) {
+  if (clip_.empty()) return;
+  stroke.clip = wholePixels(clip_);
+  stroke.color = stroke.color * tint_;
+  stroke.opaque = stroke.opaque && stroke.color.a == 255;
+  frame_.push_back(std::move(stroke));
 }
 
 void Painter::fillRect(Rect rect, Color color) {
   if (!reaches(rect)) return;
   if (!toPixels_.upright()) return fillFan(fanOver(rect), color);
-  color = color * tint_;
-  const SDL_Rect pixels = wholePixels(toPixels_(rect));
-  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_.get(), &pixels);
+  addStroke({.to = wholePixels(toPixels_(rect)), .color = color, .opaque = true});
 }
 
 void Painter::fillFan(const std::vector<Point>& points, Color color) { drawFan(nullptr, points, points, color); }
 
 void Painter::drawFan(const Upload* upload, const std::vector<Point>& points, const std::vector<Point>& texels,
                       Color color) {
-  if (clip_.empty()) return;
-  color = color * tint_;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> triangles;
-  for (int i = 0; i < std::ssize(points); ++i) {
+  Stroke stroke{.texture = upload ? upload->texture_ : nullptr, .color = color};
+  Point low = toPixels_(points.front());
+  Point high = low;
+  for (std::size_t i = 0; i < points.size(); ++i) {
     const Point pixel = toPixels_(points[i]);
     const Point texel = upload ? Point{std::clamp(texels[i].x, 0.F, 1.F), std::clamp(texels[i].y, 0.F, 1.F)} : Point{};
-    vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
-    if (i >= 2) triangles.insert(triangles.end(), {0, i - 1, i});
+    stroke.fan.push_back({pixel, texel});
+    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
   }
-  SDL_Texture* texture = upload ? upload->texture_.get() : nullptr;
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), triangles.data(),
-                     static_cast<int>(triangles.size()));
+  stroke.to = wholePixels({low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2});
+  addStroke(std::move(stroke));
 }
 
 Upload Painter::upload(SDL_Surface& surface) const {
   Upload upload;
-  upload.renderer_ = renderer_;
+  upload.generation_ = generation_;
   upload.size_ = {surface.w, surface.h};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), &surface);
-  if (!texture) return upload;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  // A renderer destroys the textures that it still has.
-  upload.texture_.reset(texture, [owner = std::weak_ptr(owner_)](SDL_Texture* held) {
-    if (!owner.expired()) SDL_DestroyTexture(held);
-  });
+  upload.texture_ = screen_.upload(surface);
   return upload;
 }
-
-bool Painter::holds(const Upload& upload) const { return upload.renderer_.lock() == renderer_; }
 
 const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circleRadius) const {
   Texture::Data& data = texture.data();
@@ -138,8 +124,7 @@ void Painter::drawTexture(const Texture& texture, Rect source, Rect target, Text
 }
 
 void Painter::drawUpload(const Upload& upload, Rect source, Rect target, Color color, TextureStyle style) {
-  SDL_Texture* texture = upload.texture_.get();
-  if (!texture) return;
+  if (!upload.texture_) return;
 
   if (!toPixels_.upright()) {
     float left = source.x / upload.size().width;
@@ -151,15 +136,14 @@ void Painter::drawUpload(const Upload& upload, Rect source, Rect target, Color c
     return drawFan(&upload, fanOver(target), fanOver({left, bottom, right - left, top - bottom}), color);
   }
 
-  color = color * tint_;
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_SetTextureBlendMode(texture, upload.opaque_ && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect from = wholePixels(source);
-  const SDL_Rect to = wholePixels(toPixels_(target));
   const int flip = (style.mirroredX != (toPixels_.xAxis.x < 0) ? SDL_FLIP_HORIZONTAL : 0) |
                    (style.mirroredY != (toPixels_.yAxis.y > 0) ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyEx(renderer_.get(), texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  addStroke({.texture = upload.texture_,
+             .from = wholePixels(source),
+             .to = wholePixels(toPixels_(target)),
+             .color = color,
+             .flip = flip,
+             .opaque = upload.opaque_});
 }
 
 void Painter::drawTextureFan(const Texture& texture, Size size, const std::vector<Point>& fan) {

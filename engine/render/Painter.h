@@ -7,13 +7,15 @@
 #include "engine/Geometry.h"
 #include "engine/Texture.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
-/// Pixels that one painter's renderer holds. It may outlive that renderer, and is then empty.
+class Screen;
+struct Stroke;
+
+/// Pixels that one painter has put on its screen's renderer. It may outlive both.
 class Upload {
  public:
   Size size() const { return size_; }
@@ -22,7 +24,7 @@ class Upload {
   friend class Painter;
 
   std::shared_ptr<SDL_Texture> texture_;
-  std::weak_ptr<SDL_Renderer> renderer_;
+  int generation_ = 0;
   Size size_;
   bool opaque_ = false;
 };
@@ -34,15 +36,16 @@ struct TextureStyle {
   float circleRadius = 0;
 };
 
-/// Draws for one node after another through an SDL renderer of any kind. Places are in the current node's space, and
+/// Collects what one node after another draws into a frame for a Screen. Places are in the current node's space, and
 /// every colour is multiplied by that node's tint and opacity.
 class Painter {
  public:
-  /// Takes over the renderer.
-  explicit Painter(SDL_Renderer* renderer);
+  explicit Painter(Screen& screen);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
 
   void beginFrame();
-  /// Shows the frame, and finishes whatever drawing the renderer has put off.
   void present();
   /// For when the device has lost what was uploaded.
   void forgetUploads();
@@ -75,18 +78,18 @@ class Painter {
   Point pixelScale() const { return {toPixels_.xAxis.length(), toPixels_.yAxis.length()}; }
   bool reaches(Rect rect) const { return !toPixels_(rect).intersection(clip_).empty(); }
   Upload upload(SDL_Surface& surface) const;
-  bool holds(const Upload& upload) const;
+  bool holds(const Upload& upload) const { return upload.generation_ == generation_; }
   void drawUpload(const Upload& upload, Rect source, Rect target, Color color, TextureStyle style = {});
 
  private:
   const Upload& uploadOf(const Texture& texture, int halvings, float circleRadius) const;
-  void setClip(Rect pixels);
+  void addStroke(Stroke stroke);
   void drawFan(const Upload* upload, const std::vector<Point>& points, const std::vector<Point>& texels, Color color);
 
-  std::shared_ptr<SDL_Renderer> owner_;
-  /// What uploads refer to; it is replaced when they are lost.
-  std::shared_ptr<SDL_Renderer> renderer_;
-  Rect surface_;
+  Screen& screen_;
+  /// Tells this painter's uploads from those of another, and from those that the device has lost.
+  int generation_ = 0;
+  std::vector<Stroke> frame_;
   Rect clip_;  // in pixels, y down
   Transform canvasToPixels_;
   Transform toPixels_;

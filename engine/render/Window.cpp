@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include "engine/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Text.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ struct Video {
   Video() {
     // Defaults only: the environment overrides them.
     SDL_SetHintWithPriority(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) orFail<void>(nullptr);
@@ -52,7 +55,7 @@ class Window::Loop {
       : window_(orFail(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_HIDDEN)),
                 SDL_DestroyWindow),
-        painter_(orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
+        screen_(orFail(SDL_CreateRenderer(window_.get(), -1, 0))),
         stage_({width, height}) {
     loadFonts();
     SDL_ShowWindow(window_.get());  // only now, because SDL may replace the window while it chooses a renderer
@@ -61,6 +64,8 @@ class Window::Loop {
   void run(Application& application) {
     application.launch();
     lastFrame_ = Clock::now() - FrameLength;
+    runFrame();
+    log("First frame drawn");
     while (!stage_.quitting()) {
       if (!inBackground_ && Clock::now() >= nextFrame_) runFrame();
       const auto wait =
@@ -85,6 +90,11 @@ class Window::Loop {
     painter_.present();
   }
 
+  void repaint() {
+    screen_.forgetPixels();
+    stage_.invalidate();
+  }
+
   Point onCanvas(int x, int y) const {
     int width = 0;
     int height = 0;
@@ -107,7 +117,7 @@ class Window::Loop {
         break;
       case SDL_RENDER_DEVICE_RESET:
         painter_.forgetUploads();
-        stage_.invalidate();
+        repaint();
         break;
       case SDL_WINDOWEVENT: handle(event.window, application); break;
       default: break;
@@ -126,17 +136,18 @@ class Window::Loop {
       case SDL_WINDOWEVENT_RESTORED:
         if (std::exchange(inBackground_, false)) application.enterForeground();
         lastFrame_ = Clock::now();
-        stage_.invalidate();
+        repaint();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: stage_.invalidate(); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: repaint(); break;
       default: break;
     }
   }
 
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-  Painter painter_;
+  Screen screen_;
+  Painter painter_{screen_};
   Stage stage_;
   Clock::time_point lastFrame_;
   Clock::time_point nextFrame_;

@@ -110,7 +110,7 @@ class Composite : public Step {
  private:
   std::unique_ptr<Step> with(std::vector<Action> parts) const {
     auto other = std::make_unique<Self>(static_cast<const Self&>(*this));
-    other->parts_ = std::move(parts);
+    static_cast<Composite&>(*other).parts_.swap(parts);
     return other;
   }
 };

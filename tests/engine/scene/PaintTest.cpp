@@ -1,7 +1,9 @@
 #include "engine/Drawing.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Offscreen.h"
 #include "engine/ParticleBurst.h"
+#include "engine/Random.h"
 #include "engine/Slider.h"
 #include "tests/engine/scene/SceneTest.h"
 
@@ -168,6 +170,33 @@ TEST_P(Paint, ABurstShowsAndRemovesItself) {
   EXPECT_GT(ink().width, 20);
   EXPECT_TRUE(driver.advanceUntil([&] { return !burst; }));
   EXPECT_EQ(ParticleBurst::Recipe::load("missing.json").count, 0);
+}
+
+TEST_P(Paint, RedrawingWhatChangedGivesTheSamePixelsAsDrawingAll) {
+  const auto clipped = scene->add(make<Node>()).sized({300, 200}).at({200, 100});
+  clipped->setClipsChildren(true);
+  const std::vector<Handle<Node>> nodes{scene->add(make<Sprite>(quarters)).scaled(9.3F, 7.1F).at({300, 200}),
+                                        scene->add(make<ColorLayer>(Blue.withAlpha(90), Size{150, 150})),
+                                        scene->add(make<Sprite>(quarters)).mirrored().scaled(1.7F),
+                                        scene->add(make<Sprite>(quarters)).rotated(30),
+                                        scene->add(make<Label>("Tiến lên", Font{})),
+                                        clipped->add(make<NineSlice>(quarters)).sized({170, 90})};
+  Offscreen stepwise(GetParam());
+  for (int round = 0; round < 6; ++round) {
+    for (int change = 0; change < 8; ++change) {
+      const Handle<Node>& node = nodes[randomInt(0, 5)];
+      switch (randomInt(0, 4)) {
+        case 0: node->setVisible(!node->visible()); break;
+        case 1: node->setZ(randomInt(0, 3)); break;
+        case 2: node->setOpacity(randomInt(0, 1) ? 255 : 100); break;
+        default: node->setPosition({randomFloat(0, 400), randomFloat(0, 300)});
+      }
+      stepwise.draw(stage());
+    }
+    Offscreen fresh(GetParam());
+    fresh.draw(stage());
+    ASSERT_TRUE(stepwise.image().pixels == fresh.image().pixels) << "round " << round;
+  }
 }
 
 TEST_P(Paint, EveryKindOfNodeFitsOnOneSheet) {
