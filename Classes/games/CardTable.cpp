@@ -165,6 +165,13 @@ void CardTable::beginGame(int cardCount) {
   }
 }
 
+void CardTable::startTimers(float seconds) {
+  for (UserChart* seat : seated()) {
+    seat->turnSeconds = seconds;
+    if (!seat->waiting) seat->startTimeCount();
+  }
+}
+
 UserChart* CardTable::passTurn(std::string_view nick, float seconds) {
   for (UserChart* seat : seated()) {
     seat->hasTurn = seat->nick == nick;

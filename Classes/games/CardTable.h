@@ -83,6 +83,8 @@ class CardTable : public PlayLayer {
   /// The state becomes Playing; the master and those who were ready take part, and the others wait. Each other player
   /// who takes part is shown holding `cardCount` cards. It plays no sound and changes no button.
   void beginGame(int cardCount = 0);
+  /// Starts the timers of all who take part, for a phase in which they act at the same time.
+  void startTimers(float seconds);
   /// Starts that player's timer and stops the others'. Gives his seat, or null.
   UserChart* passTurn(std::string_view nick, float seconds = TurnSeconds);
   /// A game is being played, the player takes part and the turn is his.

@@ -78,8 +78,13 @@ constexpr int width(int count) { return (count - 1) * Step + static_cast<int>(Ca
 constexpr int columnHeight(int count) { return (count - 1) * ColumnStep + static_cast<int>(Cards::Box.height); }
 /// The x of the first card of a row in the middle of the canvas.
 constexpr int centredLeft(int count) { return (static_cast<int>(Canvas.width) - width(count)) / 2; }
+/// The y of the first card of a column beside a side seat.
+constexpr int centredTop(int count) { return columnHeight(count) / 2 + 179; }
 
 }  // namespace cardrow
+
+/// How the cards of a hand reach their places: as at a deal, or as when the hand closes up.
+enum class Arrival { OneByOne, Together };
 
 /// Cards of a table's pool, which outlives every such list.
 using CardList = std::vector<Cards*>;

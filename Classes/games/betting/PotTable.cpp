@@ -98,8 +98,7 @@ void PotTable::onGetCardNocSuccessNew(Message& message) {
 
 void PotTable::layOut(int viewSeat, const CardList& cards, float delay) {
   const int count = static_cast<int>(cards.size());
-  const int columnTop = cardrow::columnHeight(count) / 2 + 179;
-  const Point start = seat::isAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 596 : 137, columnTop}
+  const Point start = seat::isAtSide(viewSeat) ? Point{viewSeat == seat::Right ? 596 : 137, cardrow::centredTop(count)}
                                                : centredRowStart(viewSeat, count);
   for (int i = 0; i < count; ++i) {
     cards[i]->layAt(placeInRow(viewSeat, start, i), i + 1, SlideSeconds, delay);

@@ -95,10 +95,7 @@ void ThreeCardTable::startTableOkView(Message&) {
 void ThreeCardTable::updateUiStartTableOk() {
   resetTable();
   beginGame();
-  for (UserChart* seat : seated()) {
-    seat->turnSeconds = TurningSeconds;
-    if (!seat->waiting) seat->startTimeCount();
-  }
+  startTimers(TurningSeconds);
 }
 
 void ThreeCardTable::resetAllUser() {

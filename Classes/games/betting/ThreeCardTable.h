@@ -27,8 +27,6 @@ class ThreeCardTable : public BettingTable {
   ThreeCardTable(const TableSetup& setup, const ThreeCardRules& rules);
 
  private:
-  enum class Arrival { OneByOne, Together };
-
   void showBtReady(bool offerReady) override;
   void showBtContinue() override;
   void showWithStake(CircleButton* button);

@@ -47,7 +47,7 @@ void PhomLayer::startTableOkNew(Message& message) {
   beginGame();
   playSoundEffect(sound::DealTen);
   ownSeat()->handCards = hand;
-  phom::updateArray(*ownSeat(), phom::Arrival::OneByOne);
+  phom::updateArray(*ownSeat(), Arrival::OneByOne);
 }
 
 void PhomLayer::startTableOkView(Message&) {

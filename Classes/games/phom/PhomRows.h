@@ -9,8 +9,6 @@ namespace phom {
 /// The lower edge of the own hand.
 inline constexpr float HandY = 64;
 
-enum class Arrival { OneByOne, Together };
-
 void updateArray(const UserChart& seat, Arrival arrival = Arrival::Together);
 void updateEatenCard(const UserChart& seat);
 void updateThrowCard(const UserChart& seat);

@@ -22,7 +22,7 @@ Point shownPlace(int viewSeat, int index, int count, int lineLength) {
   const int place = inFirstLine ? index : index - firstLine;
 
   const int x = 400 - cardrow::width(length) / 2 + place * cardrow::Step;
-  const int y = cardrow::columnHeight(length) / 2 + 179 - place * cardrow::ColumnStep;
+  const int y = cardrow::centredTop(length) - place * cardrow::ColumnStep;
   switch (viewSeat) {
     case seat::Own: return {x, inner ? 107 : HandY};
     case seat::Right: return {inner ? 692 : 727, y};

@@ -13,8 +13,8 @@ bool allOfRank(const CardList& cards, int rank) {
 
 /// A pair, three or four of one rank, other than twos.
 bool isCheckBo(const CardList& cards) {
-  constexpr int Two = 1;
-  return cards.size() >= 2 && cards.size() <= 4 && allOfRank(cards, cards[0]->card.rank) && cards[0]->card.rank != Two;
+  return cards.size() >= 2 && cards.size() <= 4 && allOfRank(cards, cards[0]->card.rank) &&
+         cards[0]->card.rank != Card::Two;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void TienLenTable::startTableOkNew(Message& message) {
   beginThrowing();
   playSoundEffect(rules_.dealSound);
   ownSeat()->handCards = hand;
-  updateArray(Arrival::OneByOne);
+  if (rules_.showsWaitingHand || !ownSeat()->waiting) updateArray(Arrival::OneByOne);
 }
 
 void TienLenTable::startTableOkView(Message&) { beginThrowing(); }

@@ -13,6 +13,7 @@ struct TienLenRules {
   Sound skipSound = sound::Skip;
   bool continueDeclaresReady = true;
   bool throwAwaitsAnswer = true;  ///< Until a throw is answered, no other is sent and the selection stays.
+  bool showsWaitingHand = true;   ///< A hand is laid out even when it is dealt to a player who does not take part.
 };
 
 /// The table of the games in which each throw must beat the one before. It checks no rule: the selection is a proposal,
@@ -38,8 +39,6 @@ class TienLenTable : public CardTable {
   void resetAllUser() override;
 
  private:
-  enum class Arrival { OneByOne, Together };
-
   // The course of a game (TienLenTable.cpp)
   void beginThrowing();
   void onSeatLeaving(UserChart& seat) override;

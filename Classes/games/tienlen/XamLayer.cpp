@@ -10,13 +10,14 @@ XamLayer::XamLayer(const TableSetup& setup)
                            .shownRowLength = 6,
                            .dealSound = sound::DealTen,
                            .skipSound = sound::Fold,
-                           .throwAwaitsAnswer = false}) {
+                           .throwAwaitsAnswer = false,
+                           .showsWaitingHand = false}) {
   btBaoXam_ = addAction(picture::ActionYes, picture::ActionYesPressed, "Báo sâm", handler(this, &XamLayer::onBtBaoXam));
   btHuyBao_ = addAction(picture::ActionNo, picture::ActionNoPressed, "Hủy báo", handler(this, &XamLayer::onBtHuyBao));
   placeLeftOf(btHuyBao_, btBaoXam_);
 }
 
-CardBytes XamLayer::displayOrder(CardBytes thrown) const { return thrown.size() > 2 ? Util::sortSam(thrown) : thrown; }
+CardBytes XamLayer::displayOrder(CardBytes thrown) const { return Util::sortSam(thrown); }
 
 void XamLayer::startTableOkNew(Message& message) {
   TienLenTable::startTableOkNew(message);
@@ -31,10 +32,7 @@ void XamLayer::startTableOkView(Message& message) {
 
 void XamLayer::openDeclaration() {
   gameState = GameState::Declaring;
-  for (UserChart* seat : seated()) {
-    seat->turnSeconds = TurnSeconds;
-    if (!seat->waiting) seat->startTimeCount();
-  }
+  startTimers(TurnSeconds);
 }
 
 void XamLayer::onBaoXamNew(Message& message) {

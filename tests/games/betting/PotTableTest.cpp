@@ -169,6 +169,14 @@ TEST_F(PotGames, AnAmountBeyondTheMoneyLeftAsksWhetherToGoAllIn) {
   }
 }
 
+TEST_F(PotGames, ARaiseThatTakesTheLastChipSoundsDifferent) {
+  joinAndStart(GameId::Lieng);
+  raises("an", 48'999, 48'999);
+  EXPECT_FALSE(player.heard(sound::Declare));
+  raises("binh", 49'000, 97'999);
+  EXPECT_TRUE(player.heard(sound::Declare));
+}
+
 TEST_F(PotGames, ARaiseBeyondThirtyTwoBitsIsSentAsTyped) {
   joinTable(GameId::Lieng);
   deal(withCards({0, 1, 2}).i64(9'000'000'000));

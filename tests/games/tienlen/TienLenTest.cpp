@@ -168,6 +168,46 @@ TEST_F(TienLen, TheVariantsDifferInTheirSoundsAndInWhatContinueSends) {
   }
 }
 
+TEST_F(TienLen, TheVariantsDifferInTheirPicksTheirRowsAndASecondPress) {
+  const struct {
+    GameId game;
+    const char* pick;
+    float previousThrowY;
+    int cardsLeft;
+    std::size_t throwsSent;
+  } variants[] = {{GameId::TienLenMienNam, "4d 5s 6h", 229, 10, 1},
+                  {GameId::TienLenMienBac, "5s", 249, 10, 1},
+                  {GameId::TienLenMienNamThuong, "4d 5s 6h", 249, 10, 1},
+                  {GameId::Xam, "5s 6h 7d", 249, 7, 2}};
+  for (const auto& variant : variants) {
+    SCOPED_TRACE(static_cast<int>(variant.game));
+    seatWithHand("4d 5s 6h 7d", variant.game);
+    throws("an", "3s 4s 5h");
+    throws("binh", "4c 5c 6c");
+    giveTurnTo("me");
+    tapCards("5s");
+    EXPECT_EQ(selected(), variant.pick);
+    EXPECT_EQ(card("3s")->y(), variant.previousThrowY);
+    EXPECT_EQ(seatOf("an").cardCount, variant.cardsLeft);
+    player.tap("Đánh");
+    player.tap("Đánh");
+    EXPECT_EQ(server.takeRequests().size(), variant.throwsSent);
+  }
+}
+
+TEST_F(TienLen, AThrowSoundsByItsSize) {
+  const std::pair<const char*, Sound> cases[] = {{"3s", sound::ThrowOne},
+                                                 {"4s 4c", sound::CardSlap},
+                                                 {"5s 5c 5d", sound::ThrowThree},
+                                                 {"6s 6c 6d 6h", sound::ThrowFour},
+                                                 {"7s 8s 9s 10s Js Qs", sound::ThrowMany}};
+  seatWithHand("");
+  for (const auto& [cards, sound] : cases) {
+    throws("an", cards);
+    EXPECT_TRUE(player.heard(sound)) << cards;
+  }
+}
+
 TEST_F(TienLen, AWatcherSeesTheCountsAndNoButtons) {
   joinTable(GameId::TienLenMienNam, {.players = {{"me", 0, 100'000, true}, {"an", 1}}, .master = "an"});
   send(SubCommand::StartAsViewer);
@@ -217,6 +257,21 @@ TEST_F(Sam, TheFirstTurnEndsTheDeclarationEvenUnderAnOpenQuestion) {
 
   throws("binh", "3c Ac 2c");
   EXPECT_EQ(print(table<TienLenTable>().tableCardBytes()), "Ac 2c 3c");
+}
+
+TEST_F(Sam, APlayerWhoWasNotReadyIsAskedButSeesNoHand) {
+  joinTable(GameId::Xam, {.master = "an"});
+  dealHand("3s 4s");
+  EXPECT_EQ(shown(), "");
+  EXPECT_TRUE(player.sees("Báo sâm") && !seatOf("me").isTimerShown());
+}
+
+TEST_F(Sam, TheLastHandLiesInLinesOfSix) {
+  seatWithHand("3s 4s 5s 6s 7s 8s 9s 10s Js Qs", GameId::Xam);
+  finishGame({{"an", ResultCode::Sam, 1}});
+  player.advance(1);
+  EXPECT_EQ(card("3s")->position(), Point(284, 107));
+  EXPECT_EQ(card("7s")->position(), Point(229, 64));
 }
 
 TEST_F(Sam, BadgesDoNotOutliveAGameThatEndsDuringTheDeclaration) {
