@@ -28,6 +28,14 @@ if(PELVANO_SANITIZE)
   add_link_options(-fsanitize=${PELVANO_SANITIZE})
 endif()
 
+option(PELVANO_FUZZ "Build the libFuzzer targets of tests/fuzz; needs Clang" OFF)
+if(PELVANO_FUZZ)
+  # Tracing comparisons takes a quarter of the time, and the targets make their inputs meaningful without it.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+  # RapidJSON adds to a null pointer to learn that its empty stack must grow, which Clang's check reports.
+  set(PELVANO_RAPIDJSON_OPTIONS -fno-sanitize=pointer-overflow)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout share one cache; the sloppiness admits precompiled headers.

@@ -53,13 +53,14 @@ build() {
   cmake --build "$root/$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:2}" -- -k 0 >&2
 }
 
+# The sanitizers of GCC 12 and Clang 14 crash at random under the wider address randomisation of recent kernels.
+without_address_randomisation() {
+  if setarch --addr-no-randomize true 2>/dev/null; then setarch --addr-no-randomize "$@"; else "$@"; fi
+}
+
 # run_tests FOLDER [CTEST OPTIONS] keeps the tests away from the user's display and speakers.
 run_tests() {
-  # The sanitizers of GCC 12 crash at random under the wider address randomisation of recent kernels.
-  local fixed_addresses=(setarch --addr-no-randomize)
-  "${fixed_addresses[@]}" true 2>/dev/null || fixed_addresses=()
-
-  env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "${fixed_addresses[@]}" \
+  without_address_randomisation env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
     ctest --test-dir "$root/$1" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --progress \
     --no-tests=error "${@:2}"
 }

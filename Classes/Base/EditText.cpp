@@ -106,7 +106,9 @@ void EditText::setText(std::string text) {  // NOLINT(performance-unnecessary-va
   for (const auto& dot : std::exchange(dots_, {})) line_->remove(dot);
   layOut();
 
-  for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
+  // The line is laid out anew for each character, so the longest text that a server can send would freeze the client.
+  constexpr std::size_t MostBytes = 1000;
+  for (std::size_t start = 0, end = 0; start < std::min(text.size(), MostBytes); start = end) {
     for (end = start + 1; end < text.size() && continuesCharacter(text[end]);) ++end;
     insertCharacter(std::string_view(text).substr(start, end - start));
   }

@@ -57,14 +57,17 @@ std::vector<ItemNotifyModel> FileOperation::readNotify() {
   const auto content = readWhole(NotifyFile);
   std::string_view rest = content;
   std::vector<ItemNotifyModel> notifications;
+  bool isWhole = true;
   while (rest.size() >= TimeBytes + LengthBytes) {
     const auto time = static_cast<std::int64_t>(takeNumber(rest, TimeBytes));
     // Read as unsigned, a negative length is as impossible as one beyond the end of the file.
     const auto length = takeNumber(rest, LengthBytes);
-    if (length > rest.size()) break;
+    isWhole = length <= rest.size();
+    if (!isWhole) break;
     const auto text = rest.substr(0, length);
     rest.remove_prefix(length);
     if (time > 0) notifications.push_back({time, std::string(text.substr(0, text.find('\0')))});
   }
+  if (!isWhole || !rest.empty()) engine::log(pathOf(NotifyFile).string(), " is damaged; its whole records are kept");
   return notifications;
 }

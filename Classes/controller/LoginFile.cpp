@@ -7,6 +7,7 @@
 #include "Base/TextUtil.h"
 #include "controller/FileOperation.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace LoginFile {
 namespace {
@@ -50,14 +51,14 @@ std::string seal(std::string password) {
   return Util::base64Encode(sealed);
 }
 
-std::string unseal(std::string_view text) {
+std::optional<std::string> unseal(std::string_view text) {
   auto sealed = Util::base64Decode(text).value_or("");
   auto key = readKey();
-  if (!cipherReady() || !key || sealed.size() < SealOverhead) return {};
+  if (!cipherReady() || !key || sealed.size() < SealOverhead) return std::nullopt;
   std::string password(sealed.size() - SealOverhead, '\0');
   const int result = crypto_secretbox_open_easy(bytesOf(password), bytesOf(sealed) + NonceBytes,
                                                 sealed.size() - NonceBytes, bytesOf(sealed), bytesOf(*key));
-  return result == 0 ? password : std::string();
+  return result == 0 ? std::optional(password) : std::nullopt;
 }
 
 /// Cuts the last field off the record.
@@ -89,8 +90,13 @@ RememberedLogin read() {
   const auto remember = takeLastField(rest);
   const auto social = takeLastField(rest);
   const auto password = takeLastField(rest);
-  if (!remember || !social || !password) return {};
-  return {std::string(rest), unseal(*password), *social == "1", remember->starts_with('1')};
+  if (!remember || !social || !password) {
+    if (!line.empty()) engine::log(RecordFile, " is damaged, so no login is remembered");
+    return {};
+  }
+  const auto clear = unseal(*password);
+  if (!clear) engine::log(RecordFile, " or ", KeyFile, " is damaged, so the password is not remembered");
+  return {std::string(rest), clear.value_or(""), *social == "1", remember->starts_with('1')};
 }
 
 }  // namespace LoginFile

@@ -44,9 +44,8 @@ std::optional<std::int64_t> statusOf(const char* answer) {
   rapidjson::Document json;
   json.Parse<rapidjson::kParseIterativeFlag>(answer);
   if (json.HasParseError() || !json.IsObject()) return std::nullopt;
-  const auto status = json.FindMember("status");
-  if (status == json.MemberEnd() || !status->value.IsInt64()) return std::nullopt;
-  return status->value.GetInt64();
+  if (!json.HasMember("status") || !json["status"].IsInt64()) return std::nullopt;
+  return json["status"].GetInt64();
 }
 
 void onReceiverData(Node* scene, const char* answer) {

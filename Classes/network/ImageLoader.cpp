@@ -28,8 +28,10 @@ TexturePtr readCached(const std::string& address) {
   const auto bytes = engine::files::read(file);
   if (!bytes) return nullptr;
   auto texture = engine::Texture::decode(*bytes, address);
-  if (!texture) engine::files::remove(file);  // the cache never expires, so it would hide the picture for good
-  return texture;
+  if (texture) return texture;
+  engine::log("The cached picture ", file.string(), " is damaged and is fetched again");
+  engine::files::remove(file);  // the cache never expires, so it would hide the picture for good
+  return nullptr;
 }
 
 /// A failure, such as a name too long for the file system, only costs another download.

@@ -34,7 +34,9 @@ Values load(const files::Path& file) {
   }
 
   Values values;
-  for (const auto& [name, value] : document.GetObject()) {
+  // By count, because comparing RapidJSON's iterators is ambiguous in C++20.
+  for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+    const auto& [name, value] = document.MemberBegin()[i];
     if (value.IsBool()) values.emplace(textOf(name), value.GetBool());
     if (value.IsInt64()) values.emplace(textOf(name), value.GetInt64());
     if (value.IsString()) values.emplace(textOf(name), textOf(value));

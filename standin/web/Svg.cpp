@@ -55,7 +55,5 @@ std::string Svg::toPng() const {
 
 }  // namespace standin
 
-#ifdef __SANITIZE_ADDRESS__
 // Fontconfig, which draws the banner's text, holds its patterns by offsets that the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-#endif

@@ -13,10 +13,7 @@ ScriptedServer::~ScriptedServer() { driver_.beforeFrame = nullptr; }
 void ScriptedServer::connect() { Service::ProcessHandler::getInstance()->init(); }
 
 void ScriptedServer::queues(Kind kind, const Payload& fields) {
-  Payload payload;
-  if (kind.subCommand) payload.i32(static_cast<int>(*kind.subCommand));
-  payload.raw(fields.bytes());
-  EXPECT_TRUE(transport.deliver(Message(kind.command, payload.bytes()), time)) << "no connection is open";
+  EXPECT_TRUE(transport.deliver(messageOf(kind, fields), time)) << "no connection is open";
 }
 
 void ScriptedServer::sends(Kind kind, const Payload& fields) {

@@ -160,17 +160,17 @@ Driver::~Driver() = default;
 Stage& Driver::stage() { return world_->stage; }
 
 void Driver::frame() {
-  world_->services.time->step(FrameSeconds);
-  if (beforeFrame) beforeFrame(FrameSeconds);
-  stage().step(FrameSeconds);
+  world_->services.time->step(frameSeconds);
+  if (beforeFrame) beforeFrame(frameSeconds);
+  stage().step(frameSeconds);
 }
 
 void Driver::advance(float seconds) {
-  for (long frames = std::lround(seconds / FrameSeconds); frames > 0; --frames) frame();
+  for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) frame();
 }
 
 bool Driver::advanceUntil(const std::function<bool()>& condition, float limit) {
-  for (long frames = std::lround(limit / FrameSeconds); !condition(); --frames) {
+  for (long frames = std::lround(limit / frameSeconds); !condition(); --frames) {
     if (frames <= 0) return false;
     frame();
   }

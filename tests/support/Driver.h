@@ -52,6 +52,8 @@ class Driver {
 
   // Time
 
+  /// Longer frames make a long test quicker.
+  float frameSeconds = FrameSeconds;
   void frame();
   void advance(float seconds);
   /// Steps until the condition holds; false when it still does not after `limit` seconds.

@@ -4,6 +4,12 @@
 
 namespace support {
 
+Message messageOf(Kind kind, const Payload& fields) {
+  Payload payload;
+  if (kind.subCommand) payload.i32(static_cast<int>(*kind.subCommand));
+  return Message(kind.command, payload.raw(fields.bytes()).bytes());
+}
+
 Request::Request(const Message& message) : kind(message.getCommand()), payload(message.getBuffer().getData()) {
   if (kind.command != Command::Extended) return;
   standin::Reader reader(payload);

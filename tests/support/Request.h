@@ -23,6 +23,9 @@ struct Kind {
   std::optional<SubCommand> subCommand;
 };
 
+/// A message as a server sends it.
+Message messageOf(Kind kind, const Payload& fields = {});
+
 /// What the client has sent.
 struct Request {
   explicit Request(const Message& message);

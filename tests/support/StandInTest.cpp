@@ -95,7 +95,9 @@ void StandInServer::carryReplies() {
     const auto length = static_cast<std::size_t>(frames.i32());
     const auto command = static_cast<Command>(frames.i8());
     const auto time = frames.i64();
-    transport.deliver(Message(command, frames.raw(length)), time);
+    Message reply(command, frames.raw(length));
+    if (onReply) onReply(reply);
+    transport.deliver(std::move(reply), time);
   }
   if (!switchboard_.isOpen(*line_)) transport.drop();
 }

@@ -34,6 +34,8 @@ class StandInServer {
   FakeTransport transport;
   /// Everything that the client has sent.
   std::vector<Request> requests;
+  /// Sees each message on its way to the client, and may change it. Not over a socket.
+  std::function<void(Message&)> onReply;
 
  private:
   void exchange(float seconds);

@@ -11,7 +11,8 @@ constexpr int ShortestPairRun = 6;
 
 /// The cards of one index: they stand together in a sorted hand, lowest suit group first.
 CardBytes cardsOfIndex(const CardBytes& hand, int index) {
-  const auto [first, last] = std::ranges::equal_range(hand, index, {}, getIdxCard);
+  const auto [first, last] = std::pair{std::ranges::lower_bound(hand, index, {}, getIdxCard),
+                                       std::ranges::upper_bound(hand, index, {}, getIdxCard)};
   return {first, last};
 }
 

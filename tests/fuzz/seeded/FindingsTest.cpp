@@ -1,0 +1,22 @@
+// What the long runs have found, each cut down to the few steps that matter.
+
+#include "tests/support/Places.h"
+
+namespace {
+
+class Finding : public testing::Test {
+ protected:
+  void goTo(std::string_view place) { support::placeNamed(place).reach(visit); }
+
+  support::Visit visit;
+};
+
+TEST_F(Finding, AHugeStatusIsCutBeforeItIsTypedIntoTheProfile) {
+  goTo("lobby");
+  visit.server.portal().open("me").status = std::string(30'000, 'W');
+  visit.tap(Point{50, 50});
+  EXPECT_THAT(visit.player.all<EditText>(),
+              testing::Contains(testing::Property(&EditText::getText, std::string(1000, 'W'))));
+}
+
+}  // namespace
