@@ -175,6 +175,37 @@ TEST_F(Phom, AnEarlierCheckIsNotConfirmedAfterAnotherSelection) {
               ElementsAre(IsRequest(Command::DropPhom), IsRequest(SubCommand::HaPhomTay, Payload().i8(0).i8(1).i8(7))));
 }
 
+TEST_F(Phom, ARefusedDrawOrEatCanBeTriedAgain) {
+  startGame();
+  send(SubCommand::CheckEatPhom, Payload().i32(2).i8(1).i8(2));
+  giveTurnTo("me");
+  event(Command::DrawCard, Payload().i8(-1));
+  expectNotice("Không thể rút");
+  event(Command::EatCard, Payload().i8(-1));
+  expectNotice("Không thể ăn");
+  player.tap("Ăn bài");
+  player.tap("Rút bài");
+  EXPECT_THAT(server.takeRequests(), ElementsAre(IsRequest(Command::EatCard), IsRequest(Command::DrawCard)));
+}
+
+TEST_F(Phom, CardsLaidDownStillCountTowardsTheTenOfAThrow) {
+  startGame({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  event(Command::DropPhom, withMelds({{0, 1, 2}}, Payload().i8(1).text("me")));
+  event(Command::AttachCard, withCards({3}, Payload().text("me").text("an")));
+  giveTurnTo("me");
+  tapCards({9});
+  player.tap("Đánh");
+  EXPECT_THAT(server.takeRequests(), ElementsAre(IsRequest(Command::FireCard, Payload().i16(TableId).i8(9))));
+}
+
+TEST_F(Phom, AnUIsAnnouncedOverMeldsThatStayOnTheTable) {
+  startGame({0});
+  event(Command::DropPhom, withMelds({{9, 10, 11}}, Payload().i8(1).text("an")));
+  event(Command::InfoU, Payload().i8(1).text("an"));
+  EXPECT_TRUE(player.seesPicture(picture::BadgeU));
+  EXPECT_THAT(faceUpCards(), ElementsAre(0, 9, 10, 11));
+}
+
 TEST_F(Phom, AnyNumberOfProposedMeldsIsEchoed) {
   startGame();
   const Melds melds(12, {1, 2, 3});
