@@ -34,6 +34,7 @@ std::string keptDeviceId() {
   std::string id = engine::files::read(file).value_or("");
   id = id.substr(0, id.find_first_of("\r\n"));
   if (id.empty()) {
+    if (engine::files::exists(file)) engine::log(file.string(), " is damaged, so this device gets a new identifier");
     id = makeDeviceId();
     engine::files::write(file, id + "\n");
   }

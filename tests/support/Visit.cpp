@@ -67,7 +67,10 @@ void Visit::backOut() {
     } else if (dynamic_cast<const InviteMeDialog*>(front)) {
       player.tap("Từ chối");  // it has no answer to Back
     } else {
+      const bool wasQuitting = player.stage().quitting();
+      const std::string layers = describeLayers(player);
       player.back();
+      ASSERT_EQ(player.stage().quitting(), wasQuitting) << "Back has ended the program. The layers:" << layers;
     }
   }
   player.screenshot("stuck");

@@ -1,5 +1,6 @@
 // Long play leaves nodes, textures, descriptors and threads where they stood after a warm-up.
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/Places.h"
@@ -93,8 +94,13 @@ TEST_P(RoundsOfOneGame, LeaveNothingBehind) { expectNothingGathers({&GetParam(),
 INSTANTIATE_TEST_SUITE_P(Endurance, RoundsOfOneGame, testing::ValuesIn(AllGames),
                          [](const auto& run) { return "game" + std::to_string(static_cast<int>(run.param)); });
 
-// Too long for every change; scripts/fuzz runs it.
-TEST(Endurance, DISABLED_AThousandRoundsLeaveNothingBehind) { expectNothingGathers(AllGames, 112); }
+TEST(Endurance, AThousandRoundsLeaveNothingBehind) {
+#ifndef NDEBUG
+  if (!std::getenv("PELVANO_LONG_TESTS"))
+    GTEST_SKIP() << "under the sanitizers this takes minutes; scripts/fuzz runs it";
+#endif
+  expectNothingGathers(AllGames, 112);
+}
 
 TEST(Endurance, AHundredLoginsOverASocketLeaveNothingBehind) {
   Visit visit;

@@ -1,6 +1,7 @@
 // Damaged files, a data folder that cannot be written, missing assets, and what must never be written down.
 
 #include <filesystem>
+#include <set>
 
 #include "Base/TextUtil.h"
 #include "controller/FileOperation.h"
@@ -98,6 +99,28 @@ TEST_F(Storage, AFolderThatCannotBeWrittenIsLoggedAndThePlayGoesOn) {
   EXPECT_EQ(engine::store::getString("kept"), "value");
   EXPECT_FALSE(visit.player.seesPicture(picture::DefaultAvatar)) << "a picture shows without being cached";
   visit.expectWorkingClient();
+}
+
+TEST_F(Storage, AMissingPackCostsOnlyItsOwnPictures) {
+  const TemporaryFolder assets;
+  fs::copy(files::assetsPath(), assets.path(), fs::copy_options::recursive);
+  const std::string_view lost = picture::LobbyBackground.name;  // data_<pack>_<number>
+  const std::string_view pack = lost.substr(0, lost.rfind('_') + 1);
+  ASSERT_TRUE(fs::remove(assets / "data" / ("data" + std::string(1, pack.at(5)) + ".txt")));
+
+  const auto shown = [&] {
+    std::set<std::string> names;
+    for (const auto& sighting : visit.player.pictures()) names.insert(sighting.what);
+    return names;
+  };
+  auto expected = shown();
+  ASSERT_GT(std::erase_if(expected, [&](const std::string& name) { return name.starts_with(pack); }), 0U);
+  ASSERT_FALSE(expected.empty());
+
+  files::setAssetsPath(assets.path());
+  visit.relaunch(engine::Texture::dropUnused);
+  EXPECT_EQ(shown(), expected);
+  EXPECT_THAT(visit.player.logLines(), Contains("No picture " + std::string(lost) + ": its pack is missing or short"));
 }
 
 TEST_F(Storage, WithoutAnyAssetThePlayerStillGetsToEveryTableAndTheLogSaysWhatIsMissing) {
