@@ -34,7 +34,7 @@ void Lobby::queueGreetings() {
       {Command::Banner, Writer().text(banner).i32(BannerOpensNews).i32(BannerSecondsShown).i32(BannerSecondsHidden)},
       {Command::MenuBadge, Writer().i8(NewsButton)},
       {Command::Notice, Writer().text("Chào mừng " + session_.account().displayName +
-                                      " đến với Pelvano! Tuần này nạp thẻ được nhân đôi chip.")},
+                                      " đến với Velkaro! Tuần này nạp thẻ được nhân đôi chip.")},
       {Command::SmsKeywords, keywords},
   };
 }

@@ -28,7 +28,7 @@ void furnish(Account& account, Portal& portal, Time now) {
     account.friends.push_back(resident->nick);
   }
   portal.post(Admin, account.nick, formatTime(now - hours(50)),
-              "Chào mừng bạn đến với Pelvano! Hãy ghé mục Chip miễn phí mỗi ngày để nhận quà. Chúc bạn chơi vui vẻ.");
+              "Chào mừng bạn đến với Velkaro! Hãy ghé mục Chip miễn phí mỗi ngày để nhận quà. Chúc bạn chơi vui vẻ.");
   portal.post(account.friends[0], account.nick, formatTime(now - hours(27)),
               "Ván hôm qua hay quá, bữa nào gỡ lại nhé!");
   for (auto& mail : account.inbox) mail.isRead = true;

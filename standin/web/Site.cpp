@@ -25,7 +25,7 @@ constexpr Gallery Galleries[] = {
 };
 
 constexpr const char* News = R"(<!DOCTYPE html>
-<html lang="vi"><head><meta charset="utf-8"><title>Tin tức Pelvano</title><style>
+<html lang="vi"><head><meta charset="utf-8"><title>Tin tức Velkaro</title><style>
 body { margin: 0; font-family: sans-serif; font-size: 17px; color: #33261f; background: #fffaf0 }
 h1 { margin: 0; padding: 12px 28px; font-size: 25px; color: #ffe9a8; background: #8c1519 }
 h2 { margin: 0 0 6px; font-size: 21px; color: #a3181c }
@@ -35,7 +35,7 @@ td { padding: 14px 0; vertical-align: top }
 .picture { width: 120px }
 .small { font-size: 14px; color: #8a7865 }
 </style></head><body>
-<h1>Tin tức Pelvano</h1>
+<h1>Tin tức Velkaro</h1>
 <table><tr><td class="picture"><img src="assets/0.png" width="100" height="100" alt=""></td><td>
 <h2>Giải Tiến lên cuối tuần</h2>
 <p>Từ 20 giờ thứ Bảy, mỗi ván thắng ở Phòng 1 và Phòng 2 đều được tính điểm. Mười cao thủ dẫn đầu

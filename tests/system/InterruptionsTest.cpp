@@ -1,6 +1,7 @@
 // A drop, a kick and a forced log-out, on every screen and with every dialog open.
 
 #include "Base/GenericDialogs.h"
+#include "controller/RunTextLayer.h"
 #include "tests/support/Places.h"
 
 namespace {
@@ -9,6 +10,14 @@ class Interrupted : public testing::TestWithParam<support::Place> {
  protected:
   void SetUp() override { GetParam().reach(visit); }
   bool placeShows() const { return GetParam().shows(visit.player); }
+
+  /// Without the stand-in's greeting, which would run across the head of nearly every picture.
+  void photograph() {
+    const auto notice = visit.player.find<RunTextLayer>();
+    if (notice) notice->setVisible(false);
+    visit.player.screenshot("place-" + GetParam().name);
+    if (notice) notice->setVisible(true);
+  }
 
   support::Visit visit;
 };
@@ -33,7 +42,7 @@ TEST_P(Interrupted, ByADrop) {
 }
 
 TEST_P(Interrupted, ByAKick) {
-  visit.player.screenshot("place-" + GetParam().name);
+  photograph();
   if (controller().tableLayer) {
     visit.serverTable().close();
     visit.server.session().send(standin::Command::Kick, Payload().i8(1));
