@@ -35,6 +35,8 @@ class Stage {
 
   /// One frame: the change of scene, tasks from other threads, actions, timers, and the freeing of nodes.
   void step(float seconds);
+  /// How soon a timer with an interval is due; at most `limit`.
+  float secondsUntilTimer(float limit) const;
   /// In canvas coordinates.
   void touchDown(Point point);
   void touchMove(Point point);

@@ -32,7 +32,7 @@ class Texture {
  public:
   /// Decodes PNG or JPEG bytes by their content. Null when they are no picture.
   static TexturePtr decode(std::string_view bytes, std::string name);
-  static TexturePtr fromImage(Image image, std::string name);
+  static TexturePtr fromImage(const Image& image, std::string name);
 
   /// The texture kept under `key`, or else what `load` gives, which is then kept unless it is null.
   static TexturePtr cached(std::string_view key, const std::function<TexturePtr()>& load);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Screen.h"
 #include "engine/render/TextureData.h"
@@ -99,11 +100,23 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
   Upload& held = data.uploads[{halvings, circleRadius}];
   if (holds(held)) return held;
 
-  Image image = data.encoded.empty() || data.pixels.pixels.empty() ? texture.image() : std::exchange(data.pixels, {});
-  for (int i = 0; i < halvings; ++i) image = halved(image);
-  if (circleRadius > 0) cutToCircle(image, std::ldexp(circleRadius, -halvings));
-  if (const SurfacePtr surface = surfaceOver(image)) held = upload(*surface);
-  held.opaque_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+  Image image;
+  if (halvings > 0 || circleRadius > 0) {
+    image = texture.image();
+    for (int i = 0; i < halvings; ++i) image = halved(image);
+    if (circleRadius > 0) cutToCircle(image, std::ldexp(circleRadius, -halvings));
+  }
+  const SurfacePtr surface = image.pixels.empty() ? takePixels(data) : surfaceOver(image);
+  if (!surface) return held;
+
+  // Red and blue change places, in place: renderers want that order, and a large picture is not copied once more.
+  std::uint8_t alphaOfAll = 255;
+  for (Color& pixel : std::span(static_cast<Color*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h)) {
+    std::swap(pixel.r, pixel.b);
+    alphaOfAll &= pixel.a;
+  }
+  held = upload(*surface);
+  held.opaque_ = alphaOfAll == 255;
   return held;
 }
 

@@ -77,6 +77,7 @@ class Painter {
   /// Pixels for each point along the node's two axes.
   Point pixelScale() const { return {toPixels_.xAxis.length(), toPixels_.yAxis.length()}; }
   bool reaches(Rect rect) const { return !toPixels_(rect).intersection(clip_).empty(); }
+  /// The pixels are blue, green, red and alpha, in that order.
   Upload upload(SDL_Surface& surface) const;
   bool holds(const Upload& upload) const { return upload.generation_ == generation_; }
   void drawUpload(const Upload& upload, Rect source, Rect target, Color color, TextureStyle style = {});

@@ -8,6 +8,8 @@ namespace {
 
 using Box = Stroke::Box;
 
+constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_BGRA32;
+
 /// Scaled copies may take this many screens' worth of memory before those that do not show are dropped.
 constexpr int CopyBudgetInScreens = 4;
 
@@ -69,6 +71,12 @@ std::shared_ptr<SDL_Texture> Screen::own(SDL_Texture* texture) const {
           }};
 }
 
+std::shared_ptr<SDL_Texture> Screen::upload(const SDL_Surface& surface) const {
+  auto texture = own(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
+  if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+  return texture;
+}
+
 void Screen::show(std::vector<Stroke> frame) {
   const auto regions = keepsLastFrame_ ? differences(frame) : std::vector{area()};
   for (const Box region : regions) redraw(frame, region);
@@ -118,10 +126,8 @@ Stroke Screen::resampled(Stroke stroke) {
   const Box whole{0, 0, stroke.to.w, stroke.to.h};
   Resampled& kept = copies_[{stroke.texture.get(), stroke.from, whole.w, whole.h, stroke.flip}];
   if (kept.source.lock() != stroke.texture) {
-    Uint32 format = 0;
-    SDL_QueryTexture(stroke.texture.get(), &format, nullptr, nullptr, nullptr);
     kept = {stroke.texture,
-            own(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h))};
+            own(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h))};
     if (!kept.copy) return stroke;
     SDL_SetRenderTarget(renderer_.get(), kept.copy.get());
     clip_ = {};

@@ -50,10 +50,8 @@ class Screen {
   ~Screen();
 
   Stroke::Box area() const;
-  /// Null when the renderer refuses. The texture may outlive the screen.
-  std::shared_ptr<SDL_Texture> upload(SDL_Surface& surface) const {
-    return own(SDL_CreateTextureFromSurface(renderer_.get(), &surface));
-  }
+  /// Takes four bytes a pixel, blue first. Null when the renderer refuses. The texture may outlive the screen.
+  std::shared_ptr<SDL_Texture> upload(const SDL_Surface& surface) const;
 
   void show(std::vector<Stroke> frame);
   /// The next frame is drawn whole, because the pixels of the last one are no longer there.

@@ -41,10 +41,20 @@ std::optional<int> declaredSide(std::string_view bytes) {
   return std::nullopt;
 }
 
-Image decodeImage(std::string_view bytes) {
-  if (declaredSide(bytes).value_or(LongestSide + 1) > LongestSide) return {};
-  const SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  return surface ? imageOf(*surface) : Image{};
+SurfacePtr copyOf(SDL_Surface* surface) {
+  return SurfacePtr(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+SurfacePtr decodePixels(std::string_view bytes) {
+  if (declaredSide(bytes).value_or(LongestSide + 1) > LongestSide) return nullptr;
+  SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  return surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? std::move(surface) : copyOf(surface.get());
+}
+
+TexturePtr textureOf(SurfacePtr pixels, std::string name, std::string_view encoded) {
+  if (!pixels) return nullptr;
+  const Size size{pixels->w, pixels->h};
+  return std::make_shared<Texture>(std::make_unique<Texture::Data>(Texture::Data{std::move(name), size, std::string(encoded), std::move(pixels), {}}));
 }
 
 Image blankImage(int width, int height) {
@@ -59,11 +69,16 @@ SurfacePtr surfaceOver(const Image& image) {
 }
 
 Image imageOf(SDL_Surface& surface) {
-  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  const SurfacePtr rgba = copyOf(&surface);
   if (!rgba) return {};
   // Rows of four-byte pixels have no padding.
   const auto* first = static_cast<const Color*>(rgba->pixels);
   return {rgba->w, rgba->h, {first, first + static_cast<std::size_t>(rgba->w) * rgba->h}};
+}
+
+SurfacePtr takePixels(Texture::Data& data) {
+  if (data.encoded.empty()) return copyOf(data.pixels.get());
+  return data.pixels ? std::move(data.pixels) : decodePixels(data.encoded);
 }
 
 Image halved(const Image& image) {
@@ -111,18 +126,18 @@ std::size_t Texture::liveCount() { return liveTextures; }
 
 const std::string& Texture::name() const { return data_->name; }
 Size Texture::size() const { return data_->size; }
-Image Texture::image() const { return data_->pixels.pixels.empty() ? decodeImage(data_->encoded) : data_->pixels; }
 
-TexturePtr Texture::fromImage(Image image, std::string name) {
-  if (image.pixels.empty()) return nullptr;
-  const Size size{image.width, image.height};
-  return std::make_shared<Texture>(std::make_unique<Data>(Data{std::move(name), size, {}, std::move(image), {}}));
+Image Texture::image() const {
+  const SurfacePtr pixels = takePixels(*data_);
+  return pixels ? imageOf(*pixels) : Image{};
+}
+
+TexturePtr Texture::fromImage(const Image& image, std::string name) {
+  return image.pixels.empty() ? nullptr : textureOf(copyOf(surfaceOver(image).get()), std::move(name), {});
 }
 
 TexturePtr Texture::decode(std::string_view bytes, std::string name) {
-  TexturePtr texture = fromImage(decodeImage(bytes), std::move(name));
-  if (texture) texture->data_->encoded = bytes;
-  return texture;
+  return textureOf(decodePixels(bytes), std::move(name), bytes);
 }
 
 TexturePtr Texture::cached(std::string_view key, const std::function<TexturePtr()>& load) {

@@ -20,6 +20,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 /// A surface over the image's own pixels.
 SurfacePtr surfaceOver(const Image& image);
 Image imageOf(SDL_Surface& surface);
+/// Hands the texture's pixels over, in the byte order of Color; null when they no longer decode.
+SurfacePtr takePixels(Texture::Data& data);
 
 /// Half as wide and high, each pixel the mean of four.
 Image halved(const Image& image);
@@ -30,8 +32,9 @@ struct Texture::Data {
   std::string name;
   Size size;
   /// The file's bytes are far smaller than its pixels, so those are let go once uploaded and decoded again at need.
+  /// A texture that was made from an image has none, and keeps its pixels.
   std::string encoded;
-  Image pixels;
+  SurfacePtr pixels;
   /// By the number of halvings and the radius of the circular cut.
   std::map<std::pair<int, float>, Upload> uploads;
 };

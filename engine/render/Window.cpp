@@ -16,6 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto FrameLength = std::chrono::microseconds(16'667);
+/// While nothing that shows changes, frames come this far apart, unless a timer is due sooner or the player acts.
+constexpr float StillFrameSeconds = 0.067F;
 /// How long a signal may go unnoticed while no frames run.
 constexpr auto BackgroundWait = std::chrono::milliseconds(200);
 constexpr Point OffCanvas{-1000, -1000};
@@ -73,6 +75,7 @@ class Window::Loop {
       SDL_Event event;
       for (bool any = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(wait.count()))); any;
            any = SDL_PollEvent(&event)) {
+        wakeUp();
         handle(event, application);
       }
     }
@@ -85,9 +88,20 @@ class Window::Loop {
     // Keep the beat through a late wake-up, but make up for no frame that was missed.
     nextFrame_ = now - nextFrame_ < FrameLength ? nextFrame_ + FrameLength : now + FrameLength;
     stage_.step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
-    if (!stage_.needsDrawing()) return;
-    stage_.draw(painter_);
-    painter_.present();
+    if (stage_.needsDrawing()) {
+      stage_.draw(painter_);
+      painter_.present();
+    } else {
+      const std::chrono::duration<float> rest(stage_.secondsUntilTimer(StillFrameSeconds));
+      nextFrame_ = std::max(nextFrame_, now + std::chrono::ceil<Clock::duration>(rest));
+    }
+  }
+
+  /// Ends a rest between still frames before an event is handled, so that what the event starts does not jump ahead by
+  /// the time of that rest.
+  void wakeUp() {
+    if (!inBackground_ && nextFrame_ - lastFrame_ > FrameLength * 2 && Clock::now() - lastFrame_ > FrameLength) runFrame();
+    nextFrame_ = std::min(nextFrame_, lastFrame_ + FrameLength);
   }
 
   void repaint() {

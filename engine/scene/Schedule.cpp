@@ -51,6 +51,13 @@ bool Schedule::hasTimer(std::string_view name) const {
   return std::ranges::any_of(timers_, [&](const auto& timer) { return timer->name == name; });
 }
 
+float Schedule::secondsUntilTimer(float limit) const {
+  for (const auto& timer : timers_) {
+    if (timer->interval > 0) limit = std::min(limit, timer->interval - timer->elapsed);
+  }
+  return limit;
+}
+
 void Schedule::advanceTimers(const Node& node, float seconds) {
   for (const auto& timer : std::vector(timers_)) {
     if (timer->stopped || timer->startFrame == frame || !node.inScene()) continue;

@@ -48,6 +48,8 @@ class Schedule {
   void cancelTimers(std::optional<std::string_view> name);
   bool hasTimer(std::string_view name) const;
   void advanceTimers(const Node& node, float seconds);
+  /// Of the timers with an interval; at most `limit`.
+  float secondsUntilTimer(float limit) const;
 
   bool idle() const { return actions_.empty() && timers_.empty(); }
 

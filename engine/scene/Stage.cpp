@@ -74,6 +74,13 @@ void Stage::advanceNodes(float seconds) {
   for (std::size_t i = 0; i < count; ++i) busyNodes_[i]->schedule_->advanceTimers(*busyNodes_[i], seconds);
 }
 
+float Stage::secondsUntilTimer(float limit) const {
+  for (const auto& node : busyNodes_) {
+    if (node && node->inScene()) limit = node->schedule_->secondsUntilTimer(limit);
+  }
+  return limit;
+}
+
 std::vector<Stage::Listener> Stage::listeners(bool Layer::*enabled, std::uint32_t Layer::*epoch) const {
   std::vector<Listener> found;
   if (!scene_) return found;

@@ -16,6 +16,7 @@ void cutFrames(benchmark::State& state) {
     reader.append(burst);
     while (auto cut = reader.readByteToMessage()) benchmark::DoNotOptimize(cut);
   }
+  state.SetLabel("goal: under 1 us a frame, in either burst");
   state.counters["per frame"] = {static_cast<double>(frames),
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }

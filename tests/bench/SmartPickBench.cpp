@@ -32,6 +32,7 @@ void smartPick(benchmark::State& state, SmartPick pick) {
   Microseconds slowest{};
   for (const RandomTap& tap : taps) slowest = std::max(slowest, timeOnePick(pick, tap));
   state.counters["slowest us"] = slowest.count();
+  state.SetLabel("goal: the slowest under 20 us");
 }
 
 BENCHMARK_CAPTURE(smartPick, mienNam, Util::smartGetCardTLMN);

@@ -122,6 +122,8 @@ void GameController::playGame(PlayLayer* table) {
   tableLayer = table;
   current = table;
   add(table).tagged(tag::Table);
+  // The player will stay here for long, so the pictures of the screens that he has been to may go.
+  engine::Texture::dropUnused();
 }
 
 void GameController::closeTable() {

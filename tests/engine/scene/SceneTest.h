@@ -28,7 +28,7 @@ class SceneTest : public testing::Test {
 inline TexturePtr paintedTexture(int width, int height, const std::function<Color(int x, int y)>& colorAt) {
   Image image{width, height, {}};
   for (int i = 0; i < width * height; ++i) image.pixels.push_back(colorAt(i % width, i / width));
-  return Texture::fromImage(std::move(image), "painted");
+  return Texture::fromImage(image, "painted");
 }
 
 inline TexturePtr plainTexture(int width, int height, Color color) {

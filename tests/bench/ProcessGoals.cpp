@@ -1,0 +1,75 @@
+#include <ctime>
+#include <fstream>
+
+#include "tests/bench/Goals.h"
+#include "tests/support/RealWindow.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Of all its threads.
+double processorSeconds(const Process& process) {
+  clockid_t clock = 0;
+  timespec used{};
+  clock_getcpuclockid(process.id(), &clock);
+  clock_gettime(clock, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double idlePercent(const Process& process) {
+  constexpr std::chrono::seconds Settling(6);
+  constexpr std::chrono::seconds Watching(8);
+  std::this_thread::sleep_for(Settling);
+  const double before = processorSeconds(process);
+  std::this_thread::sleep_for(Watching);
+  return (processorSeconds(process) - before) / Watching.count() * 100;
+}
+
+double residentMebibytes(const Process& process) {
+  std::ifstream memory("/proc/" + std::to_string(process.id()) + "/statm");
+  double mappedPages = 0;
+  double residentPages = 0;
+  memory >> mappedPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void measureLaunch(const VirtualDisplay& display) {
+  std::vector<double> times;
+  for (int run = 0; run < 9; ++run) {
+    const TemporaryFolder home;
+    const auto start = Clock::now();
+    const Process launcher = startLauncher(home, {}, display.name());
+    launcher.awaitLine("First frame drawn").value();
+    times.push_back(Milliseconds(Clock::now() - start).count());
+  }
+  report("Launch to the first drawn frame, median of 9", percentile(times, 0.5), 100, "ms");
+}
+
+}  // namespace
+
+void measureProcess() {
+  const VirtualDisplay display;
+  measureLaunch(display);
+
+  const StandInProcess standIn;
+  const TemporaryFolder home;
+  const Process launcher = startLauncher(home, standIn.options(), display.name());
+  launcher.awaitLine("Login screen shown").value();
+  report("The still login screen, share of a core", idlePercent(launcher), 1, "%");
+
+  clickToTableList(launcher, display, 1);
+  launcher.awaitLine("Table list shown").value();
+  display.click("Pelvano", 157, 140);  // the first table, where three players wait
+  launcher.awaitLine("CMD NEW : 25").value();
+  report("A table that waits for the player, share of a core", idlePercent(launcher), 1, "%");
+
+  display.click("Pelvano", 680, 452);  // ready
+  launcher.awaitLine("CMD NEW : 22").value();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  report("Resident memory at a table, in play", residentMebibytes(launcher), 64, "MiB");
+}
+
+}  // namespace bench
