@@ -19,7 +19,6 @@ class BaseLayer : public Layer {
 
   /// The screen stayed alive under another, so it keeps its content when it is set up or entered again.
   bool returned = false;
-  bool purchaseOpened = false;
   bool controlDisabled = false;
   bool pending = false;
   int pendingCode = NoRequest;

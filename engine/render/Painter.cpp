@@ -111,7 +111,8 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
 
   // Red and blue change places, in place: renderers want that order, and a large picture is not copied once more.
   std::uint8_t alphaOfAll = 255;
-  for (Color& pixel : std::span(static_cast<Color*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h)) {
+  for (Color& pixel :
+       std::span(static_cast<Color*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h)) {
     std::swap(pixel.r, pixel.b);
     alphaOfAll &= pixel.a;
   }

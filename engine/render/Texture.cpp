@@ -54,7 +54,8 @@ SurfacePtr decodePixels(std::string_view bytes) {
 TexturePtr textureOf(SurfacePtr pixels, std::string name, std::string_view encoded) {
   if (!pixels) return nullptr;
   const Size size{pixels->w, pixels->h};
-  return std::make_shared<Texture>(std::make_unique<Texture::Data>(Texture::Data{std::move(name), size, std::string(encoded), std::move(pixels), {}}));
+  return std::make_shared<Texture>(std::make_unique<Texture::Data>(
+      Texture::Data{std::move(name), size, std::string(encoded), std::move(pixels), {}}));
 }
 
 Image blankImage(int width, int height) {

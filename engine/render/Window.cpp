@@ -100,7 +100,8 @@ class Window::Loop {
   /// Ends a rest between still frames before an event is handled, so that what the event starts does not jump ahead by
   /// the time of that rest.
   void wakeUp() {
-    if (!inBackground_ && nextFrame_ - lastFrame_ > FrameLength * 2 && Clock::now() - lastFrame_ > FrameLength) runFrame();
+    if (!inBackground_ && nextFrame_ - lastFrame_ > FrameLength * 2 && Clock::now() - lastFrame_ > FrameLength)
+      runFrame();
     nextFrame_ = std::min(nextFrame_, lastFrame_ + FrameLength);
   }
 

@@ -102,7 +102,9 @@ void measureOpenings() {
       where = place.name;
     }
   }
-  report("The slowest frame on the way to any of " + std::to_string(support::places().size()) + " places (" + where + ")", slowest, 50, "ms");
+  report(
+      "The slowest frame on the way to any of " + std::to_string(support::places().size()) + " places (" + where + ")",
+      slowest, 50, "ms");
 }
 
 void measureTap() {
@@ -133,8 +135,10 @@ double scrollingCost(int rows) {
   };
   Driver driver(Canvas);
   engine::Offscreen screen(Canvas);
-  const auto list = driver.show(make<TableView>(Canvas, TableSource::of<Row>(
-      {800, 60}, [rows] { return rows; }, [](Row& row, int index) { row.title->setText("Người chơi " + std::to_string(index % 10)); })));
+  const auto list = driver.show(make<TableView>(
+      Canvas, TableSource::of<Row>(
+                  {800, 60}, [rows] { return rows; },
+                  [](Row& row, int index) { row.title->setText("Người chơi " + std::to_string(index % 10)); })));
   list->reload();
 
   std::vector<double> costs;

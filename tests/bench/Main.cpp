@@ -13,8 +13,8 @@ namespace bench {
 
 void report(std::string_view what, double measured, double limit, std::string_view unit) {
   const int unitLength = static_cast<int>(unit.size());
-  std::printf("%-66.*s %8.2f %-3.*s  goal: under %g %.*s%s\n", static_cast<int>(what.size()), what.data(), measured, unitLength,
-              unit.data(), limit, unitLength, unit.data(), measured < limit ? "" : "  MISSED");
+  std::printf("%-66.*s %8.2f %-3.*s  goal: under %g %.*s%s\n", static_cast<int>(what.size()), what.data(), measured,
+              unitLength, unit.data(), limit, unitLength, unit.data(), measured < limit ? "" : "  MISSED");
   std::fflush(stdout);
 }
 
