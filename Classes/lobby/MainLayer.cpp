@@ -10,6 +10,7 @@
 #include "lobby/NewDialog.h"
 #include "lobby/NotificationDialog.h"
 #include "lobby/PlayerHeader.h"
+#include "lobby/TopUpButton.h"
 #include "network/wire/SendData.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr float BurstFrameSeconds = 0.1F;
 
 constexpr float MenuY = 445;
 constexpr float MenuScale = 0.95F;
-constexpr Point TopUpPlace{756, 40};
-constexpr float ChargeAlertScale = 1.115F;
 constexpr Point AlertOffset{16, 16};
 
 constexpr int ListZ = 1;
@@ -216,8 +215,7 @@ void MainLayer::addMenu() {
   buttons_->addCircle(PlayerHeader::AvatarCentre, avatarArea, handler(this, &MainLayer::onCanhanClicked))
       .scaled(PlayerHeader::AvatarScale);
   button(slotPlace(), SlotEntry, {}, &MainLayer::onLuckyBonusClicked).scaled(0.67F);
-  numbered(MenuId::TopUp,
-           button(TopUpPlace, LobbyTopUpButton, LobbyTopUpButtonPressed, &MainLayer::onPurchaseClicked).scaled(1.1F));
+  numbered(MenuId::TopUp, addTopUpButton(*buttons_, handler(this, &MainLayer::onPurchaseClicked)));
   addFeedbackButton();
 }
 
@@ -235,7 +233,7 @@ void MainLayer::applyMode() {
   soundOnButton_->setVisible(!isFull_ && !SoundEffect);
   soundOffButton_->setVisible(!isFull_ && SoundEffect);
   mailBadge_->setVisible(isFull_ && hasMailBadge_);
-  if (isFull_ && controller().showChargeAlert) controller().addAlertCharge(this, TopUpPlace, ChargeAlertScale);
+  if (isFull_) markTopUpButton(*this);
 
   // A badge stays on a button that has moved.
   if (Node* badge = childByTag(alertTag(leaderboardButton_->getId()))) {

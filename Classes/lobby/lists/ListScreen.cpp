@@ -3,11 +3,11 @@
 #include "controller/FrameLists.h"
 #include "controller/GameController.h"
 #include "lobby/PlayerHeader.h"
+#include "lobby/TopUpButton.h"
 #include "network/wire/SendData.h"
 
 namespace {
 
-constexpr Point TopUpPlace{756, 40};
 constexpr Size PlayNowTouchArea{221, 61};
 constexpr float PlayNowFrameSeconds = 0.2F;
 constexpr float FlourishBelowTitle = 28;
@@ -39,10 +39,7 @@ ListScreen::ListScreen(float titleY) {
   playNowButton_ =
       buttons->addAnimated({398, 40}, frameList(FrameList::PlayNow), {}, withClick(this, &ListScreen::onPlayNowClick));
   playNowButton_.scaled(0.72F).sized(PlayNowTouchArea);
-  buttons
-      ->addCircle(TopUpPlace, picture::LobbyTopUpButton, picture::LobbyTopUpButtonPressed,
-                  withClick(this, &ListScreen::onPURCHASEClicked))
-      .scaled(1.1F);
+  addTopUpButton(*buttons, withClick(this, &ListScreen::onPURCHASEClicked));
 
   header_ = add(make<PlayerHeader>());
   add(label(getNameGame(controller().gameid), 22, color::Title)).at({400, titleY});
@@ -53,7 +50,7 @@ ListScreen::ListScreen(float titleY) {
 void ListScreen::onEnter() {
   restartPlayNowAnimation();
   removeByTag(tag::ChargeAlert);
-  if (controller().showChargeAlert) controller().addAlertCharge(this, TopUpPlace, 1.115F);
+  markTopUpButton(*this);
   header_->refreshMoney();
 }
 

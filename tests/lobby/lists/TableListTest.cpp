@@ -133,6 +133,17 @@ TEST_F(TableList, BackAsksForTheRoomsAndFreesTheList) {
   EXPECT_THAT(server.nextRequest(), IsRequest(Command::JoinRoom));
 }
 
+TEST_F(TableList, BackWithoutARoomListLogsOut) {
+  openTableList(openTables(4));
+  controller().roomScreen = nullptr;
+
+  player.back();
+
+  EXPECT_THAT(requestsAfter(3.5F), testing::Contains(IsRequest(Command::LogOut)));
+  EXPECT_FALSE(controller().tableScreen);
+  EXPECT_FALSE(lobby);
+}
+
 TEST_F(TableList, BothListsShowTheBalanceThatPlayHasLeft) {
   controller().showChargeAlert = true;
   openTableList(openTables(4));
