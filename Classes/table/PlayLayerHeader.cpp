@@ -32,6 +32,8 @@ Picture feltAt(int index) { return Felts.at(static_cast<std::size_t>(index) % Fe
 
 void onPurChaseClicked() { controller().showChargeMoneyScreen(); }
 
+void onAmThanhClicked() { SoundEffect = !SoundEffect; }
+
 }  // namespace
 
 void PlayLayer::addFelt() {
@@ -105,7 +107,7 @@ void PlayLayer::addHeader() {
   soloMark_ = add(sprite(SoloHalo)).at({99, HeaderY}).unstretched().hidden();
   if (controller().showChargeAlert) controller().addAlertCharge(this, topUpButton_->position(), 1.05F);
   menu_ = add(make<SubMenuDialog>(handler(this, &PlayLayer::onDatCuocClicked),
-                                  handler(this, &PlayLayer::onDatMatKhauClicked), [] { SoundEffect = !SoundEffect; }),
+                                  handler(this, &PlayLayer::onDatMatKhauClicked), onAmThanhClicked),
               z::TableMenu, tag::DropDown);
 }
 
