@@ -182,7 +182,7 @@ class Node : public Counted {
   friend class Layer;
 
   virtual void sceneChanged() {}
-  void attach(Handle<Node> child);
+  void attach(const Handle<Node>& child);
   void insertByZ(Handle<Node> child);
   void enter();
   void exit();

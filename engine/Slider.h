@@ -11,7 +11,7 @@ namespace engine {
 /// works rotated. It listens from the start and swallows a touch on its thumb or track.
 class Slider : public Layer {
  public:
-  Slider(Handle<Sprite> track, Handle<Sprite> bar, Handle<Sprite> thumb);
+  Slider(const Handle<Sprite>& track, Handle<Sprite> bar, Handle<Sprite> thumb);
 
   /// Comes on every setting of the value, by the finger or by code, changed or not.
   std::function<void()> onValueChanged;

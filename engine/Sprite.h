@@ -8,7 +8,7 @@ namespace engine {
 /// A picture, or a rectangle of one, anchored at its centre. Without a texture it is an empty node.
 class Sprite : public Node {
  public:
-  explicit Sprite(TexturePtr texture = nullptr);
+  explicit Sprite(const TexturePtr& texture = nullptr);
   Sprite(TexturePtr texture, Rect rect);
   explicit Sprite(const Frame& frame) : Sprite(frame.texture, frame.rect) {}
 

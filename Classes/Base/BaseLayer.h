@@ -25,7 +25,6 @@ class BaseLayer : public Layer {
 
   BaseLayer();
 
-  virtual void showServerMessage(const std::string& /*text*/) {}
   /// Leaves a request for the screen's own loop; a later one replaces it.
   virtual void changeScreen(int code);
 

@@ -48,13 +48,6 @@ std::int32_t narrowToInt(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = parse(text, value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::int64_t leadingInteger(std::string_view text) {
   text = fromNumberOn(text);
   std::int64_t value = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 /// Numbers that come from the server or the player: arithmetic that cannot overflow, and parsing without the locale.
@@ -13,8 +12,6 @@ std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b);
 std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b);
 std::int32_t narrowToInt(std::int64_t value);
 
-/// The whole text as a decimal integer with an optional "-"; nothing for anything else, or when it does not fit.
-std::optional<std::int64_t> parseInteger(std::string_view text);
 /// The integer at the start of the text, after blanks and a sign; 0 when there is none. It saturates.
 std::int64_t leadingInteger(std::string_view text);
 /// The decimal number at the start of the text, after blanks and a sign; 0 when there is none or it is not finite.

@@ -96,7 +96,7 @@ void CardTable::onChangeMaster(const std::string& nick) {
 
 void CardTable::onResetAllReady() {
   PlayLayer::onResetAllReady();
-  if (gameState != GameState::Finished && ownSeat()) offerStartOrReady(*ownSeat());
+  if (!showsResult() && ownSeat()) offerStartOrReady(*ownSeat());
 }
 
 void CardTable::processReadyClient(int viewSeat) {

@@ -99,6 +99,8 @@ class CardTable : public PlayLayer {
   void countResultMoney();
   /// The state becomes Finished, "Tiếp tục" is offered, and the figures show. `loop` takes them and the cards away.
   void showResults();
+  /// While it is true a new table bet leaves the buttons alone.
+  virtual bool showsResult() const { return gameState == GameState::Finished; }
   /// Since `showResults`, as `loop` counts; nothing once the cards are hidden or the table is reset.
   std::optional<float> secondsSinceResult() const { return finishHideElapsed_; }
 

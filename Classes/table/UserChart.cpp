@@ -73,11 +73,6 @@ void UserChart::update() {
   cardCountLabel_.shown(holdsCards)->setText(std::to_string(cardCount));
 }
 
-void UserChart::hideCardCount() {
-  cardCountIcon_->setVisible(false);
-  cardCountLabel_->setVisible(false);
-}
-
 void UserChart::setReady(bool on) {
   ready = on;
   readyMark_->setVisible(on);

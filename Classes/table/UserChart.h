@@ -39,8 +39,6 @@ class UserChart : public SeatRecord {
 
   /// Redraws the level and the card count, which shows while the player takes part and holds cards.
   void update();
-  /// Until the next `update`.
-  void hideCardCount();
   void setUserName() { showCaption(displayName); }
   /// Shows a text in place of the name, until `setUserName`.
   void showCaption(std::string text) { nameLabel_->setText(std::move(text)); }

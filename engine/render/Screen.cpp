@@ -124,7 +124,8 @@ void Screen::redraw(const std::vector<Stroke>& frame, Box region) {
 Stroke Screen::resampled(Stroke stroke) {
   if (pixelsIn(stroke.to) > pixelsIn(area()) * 2) return stroke;
   const Box whole{0, 0, stroke.to.w, stroke.to.h};
-  Resampled& kept = copies_[{stroke.texture.get(), stroke.from, whole.w, whole.h, stroke.flip}];
+  const auto [x, y, w, h] = stroke.from;
+  Resampled& kept = copies_[{stroke.texture.get(), {x, y, w, h}, whole.w, whole.h, stroke.flip}];
   if (kept.source.lock() != stroke.texture) {
     kept = {stroke.texture,
             own(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h))};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,7 +17,7 @@ struct Stroke {
   struct Box {
     int x = 0, y = 0, w = 0, h = 0;
 
-    auto operator<=>(const Box&) const = default;
+    bool operator==(const Box&) const = default;
   };
   struct Vertex {
     Point pixel;
@@ -68,7 +69,7 @@ class Screen {
     bool usedInFrame = false;
   };
   /// The source texture, its rectangle, the size shown and the flip.
-  using ResampleKey = std::tuple<SDL_Texture*, Box, int, int, int>;
+  using ResampleKey = std::tuple<SDL_Texture*, std::array<int, 4>, int, int, int>;
 
   std::shared_ptr<SDL_Texture> own(SDL_Texture* texture) const;
   std::vector<Box> differences(const std::vector<Stroke>& frame) const;

@@ -93,7 +93,7 @@ Transform Node::toParent() const {
 
 Transform Node::toCanvas() const { return parent_ ? parent_->toCanvas() * toParent() : toParent(); }
 
-void Node::attach(Handle<Node> child) {
+void Node::attach(const Handle<Node>& child) {
   child->removeFromParent(Cleanup::No);
   child->parent_ = this;
   insertByZ(child);

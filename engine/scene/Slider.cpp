@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Slider::Slider(Handle<Sprite> track, Handle<Sprite> bar, Handle<Sprite> thumb)
+Slider::Slider(const Handle<Sprite>& track, Handle<Sprite> bar, Handle<Sprite> thumb)
     : bar_(std::move(bar)), thumb_(std::move(thumb)), wholeBar_(bar_->rect()) {
   setPlacedByCorner(false);
   Node::setSize({track->width(), std::max(track->height(), thumb_->height())});

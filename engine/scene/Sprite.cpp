@@ -20,7 +20,7 @@ std::array<float, 4> cuts(float length, float firstCap, float lastCap) {
 
 }  // namespace
 
-Sprite::Sprite(TexturePtr texture) : Sprite(texture, wholeOf(texture)) {}
+Sprite::Sprite(const TexturePtr& texture) : Sprite(texture, wholeOf(texture)) {}
 
 Sprite::Sprite(TexturePtr texture, Rect rect) {
   setAnchor(anchor::Center);

@@ -56,7 +56,7 @@ std::string resolve(const std::string& base, const char* reference) {
   return text;
 }
 
-Color colorOf(litehtml::web_color color) { return {color.red, color.green, color.blue, color.alpha}; }
+Color colorOf(const litehtml::web_color& color) { return {color.red, color.green, color.blue, color.alpha}; }
 int whole(float value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
@@ -87,7 +87,7 @@ class WebView::Page final : public litehtml::document_container, public std::ena
     return {box.x, view_.contentSize().height - static_cast<float>(box.bottom()), box.width, box.height};
   }
 
-  void fill(Rect rect, litehtml::web_color color) {
+  void fill(Rect rect, const litehtml::web_color& color) {
     if (color.alpha > 0 && !rect.empty()) view_.content().add(make<Drawing>())->fillRect(rect, colorOf(color));
   }
 

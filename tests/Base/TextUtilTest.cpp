@@ -94,15 +94,13 @@ TEST(NumberUtil, ArithmeticStopsAtTheLimits) {
 TEST(NumberUtil, TheThreeReadersOfIntegersDifferInWhatTheyForgive) {
   struct Case {
     std::string text;
-    std::optional<std::int64_t> whole;
     std::int64_t leading;
     std::int64_t digits;
   };
-  const Case cases[] = {{"-42", -42, -42, 42}, {"1.234.567", {}, 1, 1234567},
-                        {" +7 xu", {}, 7, 7},  {"xu", {}, 0, 0},
-                        {"", {}, 0, 0},        {"-99999999999999999999", {}, INT64_MIN, INT64_MAX}};
+  const Case cases[] = {{"-42", -42, 42}, {"1.234.567", 1, 1234567},
+                        {" +7 xu", 7, 7}, {"xu", 0, 0},
+                        {"", 0, 0},       {"-99999999999999999999", INT64_MIN, INT64_MAX}};
   for (const auto& row : cases) {
-    EXPECT_EQ(Util::parseInteger(row.text), row.whole) << row.text;
     EXPECT_EQ(Util::leadingInteger(row.text), row.leading) << row.text;
     EXPECT_EQ(Util::convertString2Long(row.text), row.digits) << row.text;
   }

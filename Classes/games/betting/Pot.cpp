@@ -6,7 +6,7 @@ Pot::Pot() : plate_(add(make<MoneyXiToLayer>()).at({400, 265})) {
   for (auto& chip : seatChipSprites_) chip = addChip();
 }
 
-void Pot::collectFrom(int viewSeat, Point from, float seconds, Callback landed) {
+void Pot::collectFrom(int viewSeat, Point from, float seconds, const Callback& landed) {
   const auto chip = seatChipSprites_.at(viewSeat).at(from).shown(true);
   chip->stopActions();
   chip->run(action::sequence({action::moveTo(seconds, plate_->iconPosition()), action::call([=, this] {

@@ -13,7 +13,7 @@ class Pot : public Node {
 
   /// The seat's chip flies to the pot. With `landed` it then hides and calls that; without, it lies there until
   /// `hideChips`.
-  void collectFrom(int viewSeat, Point from, float seconds, Callback landed = nullptr);
+  void collectFrom(int viewSeat, Point from, float seconds, const Callback& landed = nullptr);
   void hideChip(int viewSeat);
   void hideChips();
 

@@ -46,12 +46,6 @@ void PotTable::onKick() {
   pot_->clear();
 }
 
-void PotTable::onResetAllReady() {
-  // Between the result and the reveal the buttons are the reveal's to set.
-  revealTimer_ ? PlayLayer::onResetAllReady()
-               : BettingTable::onResetAllReady();  // NOLINT(bugprone-parent-virtual-call)
-}
-
 // The deal
 
 void PotTable::startTableOkNew(Message& message) {

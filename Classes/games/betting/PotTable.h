@@ -22,7 +22,6 @@ struct PotRules {
 class PotTable : public BettingTable {
  public:
   void addUser(const SeatRecord& record) override;
-  void onResetAllReady() override;
   void onKick() override;
 
   // The deal and the result (PotTable.cpp)
@@ -100,6 +99,7 @@ class PotTable : public BettingTable {
 
  private:
   void beginHand();
+  bool showsResult() const override { return revealTimer_ || BettingTable::showsResult(); }
   void onSeatLeaving(UserChart& seat) override;
   CardBytes inHandOrder(const CardBytes& bytes) const { return rules_.sortsHands ? sortedCards(bytes) : bytes; }
   static void layOut(int viewSeat, const CardList& cards, float delay);

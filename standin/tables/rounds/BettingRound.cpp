@@ -56,12 +56,11 @@ bool BettingRound::play(int seat, const Move& move) {
   }
 
   const int next = seatAfter(seat);
-  if (contenders().size() == 1) {
+  const bool streetGoesOn = street_.level == 0 || street_.putIn[next] < street_.level;
+  if (contenders().size() == 1 || (!streetGoesOn && handsAreFull())) {
     settle();
-  } else if (street_.level == 0 || street_.putIn[next] < street_.level) {
+  } else if (streetGoesOn) {
     askToAct(next);
-  } else if (handsAreFull()) {
-    settle();
   } else {
     nextStreet();
   }
