@@ -15,6 +15,12 @@ bool isKeyboardShown() {
   return keyboard && keyboard->isShown();
 }
 
+bool showsOnlyLogin() {
+  const auto& client = controller();
+  return client.current.get() == client.menuScreen && client.menuScreen->inScene() && client.dialogStack.empty() &&
+         !isKeyboardShown();
+}
+
 std::string describeLayers(const Player& player) {
   std::string text;
   for (const BaseLayer* layer : player.all<BaseLayer>()) {
@@ -50,8 +56,7 @@ void Visit::receive(Kind kind, const Payload& fields) {
 
 bool Visit::isAtBareLogin() const {
   const auto& client = controller();
-  return client.current.get() == client.menuScreen && client.menuScreen->inScene() && client.dialogStack.empty() &&
-         client.textQueue.empty() && !client.isConnecting && !client.hasQueuedMessages() && !isKeyboardShown();
+  return showsOnlyLogin() && client.textQueue.empty() && !client.isConnecting && !client.hasQueuedMessages();
 }
 
 void Visit::backOut() {
@@ -60,6 +65,7 @@ void Visit::backOut() {
   for (int step = 0; step < MostSteps; ++step) {
     player.advance(StepSeconds);
     if (isAtBareLogin()) return;
+    if (showsOnlyLogin()) continue;  // something is still on its way, and Back would rightly quit
     const auto& dialogs = controller().dialogStack;
     const BaseDialog* front = dialogs.empty() || isKeyboardShown() ? nullptr : dialogs.back().get();
     if (dynamic_cast<const OutOfTableDialog*>(front)) {
