@@ -12,6 +12,7 @@
 #include "shop/ShopLayer.h"
 #include "shop/free/EventBestScreen.h"
 #include "shop/free/FreeScreen.h"
+#include "shop/free/OtherGameLayer.h"
 #include "shop/free/ShareAppDialog.h"
 #include "shop/topup/NapXuLayer.h"
 #include "shop/topup/ScreenTyGiaLayer.h"
@@ -26,12 +27,14 @@
 #include "sidegames/slot/HelpSlotDialog.h"
 #include "sidegames/slot/LineDialog.h"
 #include "sidegames/slot/SlotMachine.h"
+#include "social/dialogs/LikeFanpageDialog.h"
 #include "social/dialogs/MoneyDialog.h"
 #include "social/dialogs/TransMoneyDialog.h"
 #include "social/leaderboard/BangXepHanglayer.h"
 #include "social/profile/AssetsLayer.h"
 #include "social/profile/ChangePassWorldLayer.h"
 #include "table/dialogs/ToDialog.h"
+#include "table/widgets/OutOfTableDialog.h"
 
 namespace support {
 namespace {
@@ -98,6 +101,14 @@ void raiseDialog(Visit&) {
   table().openDialog(make<ToDialog>(50'000, 1000, [](std::int64_t) {}));
 }
 
+void allInQuestion(Visit&) {
+  table().openDialog(make<OutOfTableDialog>(OutOfTableDialog::Kind::AllIn, [] {}));
+}
+
+// Nothing in the lobby leads to these two any more, but the screens are kept.
+void otherGames(Visit&) { controller().mainScreen->openScreen(make<OtherGameLayer>()); }
+void likePage(Visit&) { LikeFanpageDialog::open(); }
+
 void invitedAtTheTable(Visit&) { controller().addDialogYesNo({"thuha92", 2, 5, "Bình dân", 2000}); }
 
 void lockedTable(Visit& visit) {
@@ -129,6 +140,8 @@ bool a(const Player& player) {
   return player.find<Node>() != nullptr;
 }
 
+bool luckyDrawPlays(const Player&) { return controller().childByTag(tag::LuckyDraw) != nullptr; }
+
 // The places
 
 Places loginPlaces() {
@@ -155,6 +168,12 @@ Places lobbyPlaces() {
            {lobby, receive(SubCommand::InformActive, Payload().text("Kích hoạt?").text("KH"))},
            text("Kích hoạt?")},
           {"freeChipOffer", {lobby, receive(Command::OwnMoney, Payload().i64(1000))}, a<MoneyDialog>},
+          {"rateOtherApp",
+           {lobby,
+            receive(SubCommand::RateOffer, Payload().text("Đánh giá Vườn Sen").text("other.app").i32(2000).text(""))},
+           text("Đánh giá Vườn Sen")},
+          {"luckyDraw", {lobby, receive(SubCommand::Lucky, Payload().text("me").text("me trúng lộc"))}, luckyDrawPlays},
+          {"likePage", {lobby, likePage}, a<LikeFanpageDialog>},
           {"rooms", {lobby, rooms}, text("Phòng 1")},
           {"roomsTopUp", {lobby, rooms, tap(picture::LobbyTopUpButton)}, a<NapXuLayer>},
           {"tables", {lobby, tables}, image(picture::ListTable)},
@@ -193,7 +212,8 @@ Places shopPlaces() {
           {"freeChips", {lobby, freeChips}, a<FreeScreen>},
           {"freeChipsShare", {lobby, freeChips, tap("Chia sẻ app nhận thưởng")}, a<ShareAppDialog>},
           {"freeChipsRate", {lobby, freeChips, tap("Rate app nhận thưởng")}, a<BaseDialog>},
-          {"freeChipsEvent", {lobby, freeChips, tap("Sự kiện nhất ăn tất")}, a<EventBestScreen>}};
+          {"freeChipsEvent", {lobby, freeChips, tap("Sự kiện nhất ăn tất")}, a<EventBestScreen>},
+          {"otherGames", {lobby, otherGames}, a<OtherGameLayer>}};
 }
 
 Places sideGamePlaces() {
@@ -226,6 +246,7 @@ Places tableDialogPlaces() {
           {"tableChat", {master, tap(picture::ChatButton)}, text("Space")},
           {"tableTopUp", {master, tap(picture::TopUpButton)}, a<NapXuLayer>},
           {"tableRaise", {master, raiseDialog}, image(picture::AmountPanel)},
+          {"tableAllIn", {master, allInQuestion}, text("Bạn có muốn tố tất cả?")},
           {"tableSeatMenu", {master, guest}, image(picture::SeatKickButton)},
           {"tableEmoticons", {master, guest, tap(picture::SeatEmoticonButton)}, image(picture::EmoticonPanel)},
           {"tableDetails", {master, guest, tap(picture::SeatInfoButton)}, text("Thêm bạn")},
