@@ -83,6 +83,16 @@ TEST_F(BeingInvited, AcceptingInTheLobbyLeavesNoJoinPending) {
   EXPECT_FALSE(lobby->controlDisabled);
 }
 
+TEST_F(BeingInvited, EachAnswerClicks) {
+  openRooms();
+  for (const auto* answer : {"Từ chối", "Từ chối tất cả", "Đồng ý"}) {
+    invite("an", 8, 1);
+    player.tap(answer);
+    EXPECT_TRUE(player.heard(sound::Click)) << answer;
+    EXPECT_FALSE(player.find<InviteMeDialog>()) << answer;
+  }
+}
+
 TEST_F(BeingInvited, RefusingAllAndIgnoring) {
   openRooms();
   invite("an", 8, 1);
