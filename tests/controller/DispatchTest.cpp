@@ -91,4 +91,17 @@ TEST_F(Dispatch, AnItemIsUsedOnlyWhileItsUseIsPending) {
   EXPECT_EQ(game.pendingItemId, -1);
 }
 
+TEST_F(Dispatch, OnlyAFlagOfOneMarksAnInvitablePlayerAsSignedInThroughTheSocialNetwork) {
+  Payload list;
+  list.i16(3);
+  for (const int flag : {0, 1, 2}) list.text("p" + std::to_string(flag)).i64(0).i32(1).i16(-1).i8(0).text("").i32(flag);
+  server.sends(Command::ListInviteWaitRoom, list);
+
+  const auto& users = controller().inviteRoomList;
+  ASSERT_EQ(users.size(), 3U);
+  EXPECT_FALSE(users[0].socialAccount);
+  EXPECT_TRUE(users[1].socialAccount);
+  EXPECT_FALSE(users[2].socialAccount);
+}
+
 }  // namespace

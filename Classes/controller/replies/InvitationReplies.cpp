@@ -14,6 +14,8 @@ namespace {
 
 /// Stands in the inviter's place when the message tells the player that somebody cannot be invited.
 constexpr std::string_view NoInviter = "0";
+/// The flag of a player who signed in through the social network; no other value means that.
+constexpr int SocialAccount = 1;
 
 Invitation readInvitation(std::string inviter, Message* message) {
   return {std::move(inviter), MyIO::readShort(message), MyIO::readShort(message), MyIO::readString(message),
@@ -28,7 +30,7 @@ InviteUser readInviteUser(Message* message) {
   user.avatarId = MyIO::readShort(message);
   user.avatarGroup = MyIO::readByte(message);
   user.displayName = MyIO::readString(message);
-  user.socialAccount = MyIO::readInt(message) != 0;
+  user.socialAccount = MyIO::readInt(message) == SocialAccount;
   return user;
 }
 
