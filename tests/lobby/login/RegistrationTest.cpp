@@ -80,4 +80,15 @@ TEST_F(Registration, TheLoginScreenUnderItWorksOnlyOnceItHasClosed) {
   EXPECT_EQ(server.transport.connects, 1);
 }
 
+TEST_F(Registration, TheRegistrationAnswerIsOurOwnTextAndNeverTheServersReason) {
+  fill({"binhan", "secret", "secret"});
+  player.tap("Đăng ký");
+  server.sends(Command::Register, Payload().i8(0).text("Tên đã có người dùng."));
+  EXPECT_FALSE(player.sees("Tên đã có người dùng."));
+  closeText("Đăng ký thất bại!");
+
+  server.sends(Command::Register, Payload().i8(1));
+  closeText("Đăng ký thành công!");
+}
+
 }  // namespace
