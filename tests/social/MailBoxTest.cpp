@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/social/SocialTest.h"
 
 namespace {
@@ -23,9 +25,26 @@ class MailBox : public SocialTest {
   }
 
   static std::string preview(const std::string& start) { return "\"" + start + "...\""; }
-  bool looksNew(const std::string& start) {
-    return dynamic_cast<Label&>(*player.findText(preview(start)).value().node).color() != color::White;
+  Label& labelOf(const std::string& text) { return dynamic_cast<Label&>(*player.findText(text).value().node); }
+  bool looksNew(const std::string& start) { return labelOf(preview(start)).color() != color::White; }
+
+  /// How well a text stands out from the row just right of it, as the ratio of their relative luminances.
+  double contrastOfText(const std::string& text) {
+    const auto where = player.findText(text).value().where;
+    const Color ground = player.colorAt({where.right() + 30, where.y + where.height / 2});
+    const double fore = luminance(labelOf(text).color());
+    const double back = luminance(ground);
+    return (std::max(fore, back) + 0.05) / (std::min(fore, back) + 0.05);
   }
+
+  static double luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+      const double c = channel / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  }
+  static bool isRed(Color color) { return color.r > 2 * color.g && color.r > 2 * color.b; }
 };
 
 TEST_F(MailBox, RowsCutSendersAndPreviewsAtWholeCharacters) {
@@ -51,6 +70,17 @@ TEST_F(MailBox, ATouchMarksAnUnreadMailOnce) {
                                                  IsRequest(Command::ReadMail, Payload().i32(8))));
   EXPECT_FALSE(looksNew("one") || looksNew("two"));
   EXPECT_TRUE(player.sees("two"));
+}
+
+TEST_F(MailBox, DatesAndUnreadPreviewsAreReadableRedOnTheirRows) {
+  constexpr double ReadableContrast = 4.5;
+  open({{7, "an", "one"}});
+  player.screenshot("social-mail-rows");
+
+  for (const auto& text : {std::string("15/06"), preview("one")}) {
+    EXPECT_TRUE(isRed(labelOf(text).color())) << text;
+    EXPECT_GE(contrastOfText(text), ReadableContrast) << text;
+  }
 }
 
 TEST_F(MailBox, TheSenderOfTheSelectedMailGetsTheReplyOrTheChips) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr Color MailRed{208, 55, 55};
+/// The dates, and the previews of unread mails. A darker red would be lost on the dark red rows.
+constexpr Color MailRed{255, 112, 104};
 constexpr std::size_t LongestSender = 15;
 constexpr std::size_t PreviewBytes = 20;
 
