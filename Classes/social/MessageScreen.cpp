@@ -2,20 +2,20 @@
 
 #include "controller/GameController.h"
 
-MessageScreen::MessageScreen(std::string listTitle, float titleSize, float left) {
+MessageScreen::MessageScreen(std::string listTitle, float titleSize, const Layout& layout) {
   add(backdrop());
-  add(nineSlice(picture::ListPanel, {520, 278})).anchored(anchor::BottomLeft).at({left, 74});
+  add(nineSlice(picture::ListPanel, {layout.panelWidth, 278})).anchored(anchor::BottomLeft).at({layout.left, 74});
   add(sprite(picture::ListTitlePlate)).anchored(anchor::Top).at({668, 65}).z(1);
   add(label(std::move(listTitle), titleSize)).at({668, 33}).z(1);
-  message_ = addField({left, 10}, {.size = {431, 47},
-                                   .background = picture::ListPanel,
-                                   .hint = "Message",
-                                   .returnType = ReturnType::Send,
-                                   .watcher = this});
+  message_ = addField({layout.left, 10}, {.size = {layout.fieldWidth, 47},
+                                          .background = picture::ListPanel,
+                                          .hint = "Message",
+                                          .returnType = ReturnType::Send,
+                                          .watcher = this});
 
   buttons_ = addButtons();
   buttons_->addBack({35, 445}, handler(this, &MessageScreen::onBack));
-  buttons_->addRect({left + 484, 34}, picture::SendButton, picture::SendButtonPressed,
+  buttons_->addRect({layout.sendX, 34}, picture::SendButton, picture::SendButtonPressed,
                     withClick(this, &MessageScreen::onSendClicked));
 }
 

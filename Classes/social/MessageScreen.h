@@ -8,8 +8,15 @@
 /// field from which a message is sent. It lies over the screen that opened it.
 class MessageScreen : public BaseLayer, public TextWatcher {
  protected:
-  /// `left` is the left edge of the panel and the field.
-  MessageScreen(std::string listTitle, float titleSize, float left);
+  /// Where the reading panel, the message field and the send button lie.
+  struct Layout {
+    float left;  ///< of the panel and the field
+    float panelWidth;
+    float fieldWidth;
+    float sendX;
+  };
+
+  MessageScreen(std::string listTitle, float titleSize, const Layout& layout);
 
   /// Adds the list, whose entries rest at the bottom while they are few.
   Handle<TableView> addList(Rect place, TableSource source);

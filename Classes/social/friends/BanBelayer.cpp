@@ -54,7 +54,7 @@ void BanBelayer::open(BaseLayer& opener) {
   controller().addLoading();
 }
 
-BanBelayer::BanBelayer() : MessageScreen(Title, 22, 14) {
+BanBelayer::BanBelayer() : MessageScreen(Title, 22, {.left = 14, .panelWidth = 520, .fieldWidth = 432, .sendX = 498}) {
   buttons_->addCircle({570, 445}, picture::TransferButton, picture::TransferButtonPressed,
                       withClick(this, &BanBelayer::onChuyenTienClick));
   buttons_->addCircle({635, 445}, picture::DeleteButton, picture::DeleteButtonPressed,

@@ -52,7 +52,8 @@ void TinNhanLayer::requestInbox() {
   controller().addLoading();
 }
 
-TinNhanLayer::TinNhanLayer(bool compose, const std::string& recipient) : MessageScreen("HỘP THƯ", 23, 17) {
+TinNhanLayer::TinNhanLayer(bool compose, const std::string& recipient)
+    : MessageScreen("HỘP THƯ", 23, {.left = 17, .panelWidth = 521, .fieldWidth = 430, .sendX = 500}) {
   buttons_->addCircle({700, 445}, picture::DeleteButton, picture::DeleteButtonPressed,
                       withClick(this, &TinNhanLayer::onDeleteClicked));
   buttons_->addCircle({762, 445}, picture::TransferButton, picture::TransferButtonPressed,
