@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "engine/ParticleBurst.h"
@@ -263,6 +264,21 @@ TEST_F(Slot, TheBetIsTypedOrSteppedAndNeverNegative) {
   EXPECT_EQ(readout(466), "1.499.999.985");
   typeBet("");
   EXPECT_EQ(readout(466), "0");
+}
+
+TEST_F(Slot, EachLineIsNumberedWhereItLeavesTheReels) {
+  // Lines 1 to 9 are numbered on the left, 10 to 15 on the right.
+  constexpr std::array Heights{221, 304, 138, 328, 114, 245, 197, 280, 162, 316, 126, 233, 209, 150, 292};
+  for (int line = 0; line < std::ssize(Heights); ++line) {
+    SCOPED_TRACE(line + 1);
+    const float x = line < 9 ? 81 : 714;
+    const auto labels = player.labels();
+    const auto tile = std::ranges::find_if(labels, [&](const support::Sighting& text) {
+      return text.what == std::to_string(line + 1) && std::abs(text.where.center().x - x) < 1;
+    });
+    ASSERT_NE(tile, labels.end());
+    EXPECT_NEAR(tile->where.center().y, Heights[line], 1);
+  }
 }
 
 TEST_F(Slot, TheLinePickerTakesOneChoice) {

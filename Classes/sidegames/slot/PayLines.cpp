@@ -77,7 +77,9 @@ Handle<Sprite> tile(int line) {
   const auto tile = sprite(picture::SlotLineTilesSheet, cell).unstretched();
   tile->add(boldLabel(std::to_string(line + 1), 20)).at(cell.size().center());
   tile->setFadesChildren(true);
-  return tile.at({line < TilesOnTheLeft ? 81 : 714, LineLooks[line].heights.front()});
+  // Where the line leaves the reels on the tile's side.
+  const auto& heights = LineLooks[line].heights;
+  return line < TilesOnTheLeft ? tile.at({81, heights.front()}) : tile.at({714, heights.back()});
 }
 
 }  // namespace
