@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "sidegames/football/BettingDialog.h"
 #include "tests/sidegames/SideGameTest.h"
 
@@ -146,6 +149,34 @@ TEST_F(Football, EachOptionSendsItsCodesAndShowsItsOwnOddsAndStake) {
   }
   EXPECT_THAT(stakes(), ElementsAre("501", "502", "503", "504", "505", "506", "507"));
   EXPECT_EQ(balance(), 1'000'000 - 7 * 504);
+}
+
+/// How far apart two colours are in lightness, from 1 (none) to 21 (black on white).
+double contrast(Color first, Color second) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](std::uint8_t channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(Football, TheOddsStandOutOnTheirPlates) {
+  openBoard();
+  for (const char* odds : {"1.23", "4.42", "8.67", "1.95", "2.05", "1.80", "1.90"}) {
+    SCOPED_TRACE(odds);
+    const auto text = player.findText(odds);
+    ASSERT_TRUE(text);
+    const Color ink = static_cast<Label*>(text->node)->color();
+    for (const float height : {-8.0F, 0.0F, 8.0F}) {
+      const Color plate = player.colorAt(text->where.center() + Point{-48, height});
+      // The least for large bold text that is easy to read.
+      EXPECT_GE(contrast(ink, plate), 3.0);
+    }
+  }
 }
 
 TEST_F(Football, StakesAddUpBeyond32BitsAndALaterListReplacesThem) {

@@ -36,7 +36,16 @@ constexpr float OptionsLeft = 241;
 constexpr float ColumnWidth = 153;
 constexpr float RowHeight = 38;
 constexpr float BandHeight = 3 * RowHeight;
-constexpr std::array<Picture, Columns> ColumnPlates{picture::AmberPlate, picture::GreenPlate, picture::BluePlate};
+/// The plate under an option's odds, and an ink that stands out on it.
+struct OddsPlate {
+  Picture picture;
+  Color ink;
+};
+constexpr std::array<OddsPlate, Columns> ColumnPlates{{
+    {picture::AmberPlate, color::Black},
+    {picture::GreenPlate, color::Black},
+    {picture::BluePlate, color::White},
+}};
 constexpr const char* NoStakeText = "Đặt cược";
 constexpr std::int64_t MinimumStake = 500;
 
@@ -121,8 +130,9 @@ void BettingScreen::addMarket(const Market& market, float bottom, ButtonManager&
     const int column = market.formatLine ? 2 * option : option;
     const auto& odds = texts[market.formatLine ? option + 1 : option];
     const float x = columnX(column);
-    add(nineSlice(ColumnPlates[column], {120, 30})).at({x, oddsY});
-    addGridText(odds, {x, oddsY}, 23);
+    const auto& [plate, ink] = ColumnPlates[column];
+    add(nineSlice(plate, {120, 30})).at({x, oddsY});
+    addGridText(odds, {x, oddsY}, 23)->setColor(ink);
     stakeLabels_[market.firstSlot + option] = addGridText(NoStakeText, {x, stakeY});
     buttons.addRect({x, bottom + RowHeight}, touchArea({ColumnWidth, 2 * RowHeight}),
                     withClick(this, &BettingScreen::onBetClick, market.code, option, odds));
