@@ -241,6 +241,16 @@ TEST_F(Slot, NothingChangesTheStakeOrLeavesWhileTheReelsTurn) {
   EXPECT_EQ(controller().screenId, ScreenId::SlotMachine);
 }
 
+TEST_F(Slot, TheReelsSoundUntilTheyStop) {
+  player.takeSounds();
+  player.tap("Quay");
+  EXPECT_TRUE(player.heard(sound::SlotSpin));
+  player.advance(3.5F);
+  EXPECT_FALSE(player.heard(sound::SlotStop)) << "the reels still turn";
+  player.advance(1);
+  EXPECT_TRUE(player.heard(sound::SlotStop));
+}
+
 TEST_F(Slot, ALogOutInMidSpinLeavesNoScreenDisabled) {
   player.tap("Quay");
   controller().onDisConnectByUser();
