@@ -268,6 +268,20 @@ TEST_F(Football, RepliesReachTheScreensUnderTheRules) {
   EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
+TEST_F(Football, TheRulesReadFromTheTopDownToTheirLastPoint) {
+  openBoard();
+  player.tap(picture::HelpButton);
+  const auto labels = player.all<Label>();
+  const auto rules = std::ranges::find_if(labels, [](const Label* text) { return text->text().starts_with("Tỷ lệ"); });
+  ASSERT_NE(rules, labels.end());
+  EXPECT_NEAR((*rules)->canvasBounds().top(), 400, 1);
+
+  for (int drag = 0; drag < 8; ++drag) player.drag({400, 40}, {400, 390});
+  player.advance(1);
+  EXPECT_NEAR((*rules)->canvasBounds().y, 20, 1);
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
 TEST_F(Football, TheHistoryPagesUntilAPageIsShort) {
   const auto asksFor = [](int page) {
     return ElementsAre(IsRequest(SubCommand::FootballHistory, Payload().i32(page)));
