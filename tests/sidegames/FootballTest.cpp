@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "sidegames/football/BettingDialog.h"
 #include "tests/sidegames/SideGameTest.h"
 
@@ -149,19 +146,6 @@ TEST_F(Football, EachOptionSendsItsCodesAndShowsItsOwnOddsAndStake) {
   }
   EXPECT_THAT(stakes(), ElementsAre("501", "502", "503", "504", "505", "506", "507"));
   EXPECT_EQ(balance(), 1'000'000 - 7 * 504);
-}
-
-/// How far apart two colours are in lightness, from 1 (none) to 21 (black on white).
-double contrast(Color first, Color second) {
-  const auto luminance = [](Color color) {
-    const auto linear = [](std::uint8_t channel) {
-      const double c = channel / 255.0;
-      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-  };
-  const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
 }
 
 TEST_F(Football, TheOddsStandOutOnTheirPlates) {

@@ -87,6 +87,17 @@ TEST(LotteryNumbers, BreakIntoLinesByTheNumberOfProvinces) {
   for (const auto& [provinces, text] : cases) EXPECT_EQ(convertNumberAward("1-2-3-4-5", provinces), text);
 }
 
+TEST_F(Lottery, TheBetButtonReadsWell) {
+  send();
+  const auto text = player.findText("Cược vui");
+  ASSERT_TRUE(text);
+  const Color ink = static_cast<Label*>(text->node)->color();
+  for (const float height : {-8.0F, 0.0F, 8.0F}) {
+    // The least for text of this size that is easy to read.
+    EXPECT_GE(contrast(ink, player.colorAt(text->where.center() + Point{-50, height})), 4.5);
+  }
+}
+
 TEST_F(Lottery, TabsAndDatesAskForWhatIsNotShown) {
   player.tap("Miền Nam");
   EXPECT_EQ(takeToast(), Waiting);

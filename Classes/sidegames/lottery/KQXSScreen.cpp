@@ -46,7 +46,7 @@ KQXSScreen::KQXSScreen() : SideScreen(ScreenId::LotteryResults) {
                    }));
   buttons->addRect({685, 35}, plate(picture::RedPlate, "Lịch sử"),
                    withClick([this] { openScreen(make<HistoryXSScreen>()); }));
-  betButton_ = buttons->addRect({400, 35}, plate(picture::AmberPlate, "Cược vui"),
+  betButton_ = buttons->addRect({400, 35}, plate(picture::AmberPlate, "Cược vui", color::Black),
                                 withClick([this] { openScreen(make<BettingXSScreen>()); }));
   betButton_->setVisible(false);
 }
