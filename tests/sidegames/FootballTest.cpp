@@ -158,7 +158,7 @@ TEST_F(Football, TheOddsStandOutOnTheirPlates) {
     for (const float height : {-8.0F, 0.0F, 8.0F}) {
       const Color plate = player.colorAt(text->where.center() + Point{-48, height});
       // The least for large bold text that is easy to read.
-      EXPECT_GE(contrast(ink, plate), 3.0);
+      EXPECT_GE(support::contrast(ink, plate), 3.0);
     }
   }
 }

@@ -94,7 +94,7 @@ TEST_F(Lottery, TheBetButtonReadsWell) {
   const Color ink = static_cast<Label*>(text->node)->color();
   for (const float height : {-8.0F, 0.0F, 8.0F}) {
     // The least for text of this size that is easy to read.
-    EXPECT_GE(contrast(ink, player.colorAt(text->where.center() + Point{-50, height})), 4.5);
+    EXPECT_GE(support::contrast(ink, player.colorAt(text->where.center() + Point{-50, height})), 4.5);
   }
 }
 

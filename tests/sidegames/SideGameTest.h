@@ -1,26 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "Base/Ui.h"
 #include "lobby/MainLayer.h"
 #include "tests/support/ClientTest.h"
-
-/// How far apart two colours are in lightness, from 1 (none) to 21 (black on white).
-inline double contrast(Color first, Color second) {
-  const auto luminance = [](Color color) {
-    const auto linear = [](std::uint8_t channel) {
-      const double c = channel / 255.0;
-      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-  };
-  const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
-}
+#include "tests/support/Contrast.h"
 
 /// A player in the lobby, with a scripted server that has nothing left to hear.
 class SideGameTest : public ClientTest {

@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "tests/social/SocialTest.h"
+#include "tests/support/Contrast.h"
 
 namespace {
 
@@ -28,21 +27,10 @@ class MailBox : public SocialTest {
   Label& labelOf(const std::string& text) { return dynamic_cast<Label&>(*player.findText(text).value().node); }
   bool looksNew(const std::string& start) { return labelOf(preview(start)).color() != color::White; }
 
-  /// How well a text stands out from the row just right of it, as the ratio of their relative luminances.
+  /// How well a text stands out from the row just right of it.
   double contrastOfText(const std::string& text) {
     const auto where = player.findText(text).value().where;
-    const Color ground = player.colorAt({where.right() + 30, where.y + where.height / 2});
-    const double fore = luminance(labelOf(text).color());
-    const double back = luminance(ground);
-    return (std::max(fore, back) + 0.05) / (std::min(fore, back) + 0.05);
-  }
-
-  static double luminance(Color color) {
-    const auto linear = [](std::uint8_t channel) {
-      const double c = channel / 255.0;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    return support::contrast(labelOf(text).color(), player.colorAt({where.right() + 30, where.y + where.height / 2}));
   }
   static bool isRed(Color color) { return color.r > 2 * color.g && color.r > 2 * color.b; }
 };
