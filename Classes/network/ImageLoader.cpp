@@ -37,7 +37,11 @@ TexturePtr readCached(const std::string& address) {
 /// A failure, such as a name too long for the file system, only costs another download.
 void writeCached(const std::string& address, std::string_view bytes) {
   const auto file = cacheFile(address);
-  if (!engine::files::exists(file) && engine::files::makeFolder(file.parent_path())) engine::files::write(file, bytes);
+  if (engine::files::exists(file)) return;
+  if (!engine::files::makeFolder(file.parent_path())) {
+    return engine::log("Cannot write ", file.string(), ": its folder cannot be made");
+  }
+  engine::files::write(file, bytes);
 }
 
 }  // namespace

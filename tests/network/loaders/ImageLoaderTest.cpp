@@ -3,13 +3,16 @@
 #include "engine/Files.h"
 #include "network/ImageLoader.h"
 #include "network/ManagerImageLoader.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Driver.h"
 #include "tests/support/FakeHttp.h"
 
 namespace {
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int Slot = 7;
@@ -148,6 +151,19 @@ TEST_F(ImageLoaderTest, AnAddressTooLongForAFileNameStillShows) {
   load(row, address);
   finishDownloads();
   EXPECT_EQ(shownIn(row), address);
+}
+
+TEST_F(ImageLoaderTest, ACacheFolderThatCannotBeMadeIsLoggedAndThePictureStillShows) {
+  const CapturedLog log;
+  const auto writable = files::writablePath();
+  files::setWritablePath("/proc/self");  // unlike a folder without the permission, this stops root too
+  Node* row = cell();
+  load(row, An);
+  finishDownloads();
+  files::setWritablePath(writable);
+
+  EXPECT_EQ(shownIn(row), An);
+  EXPECT_THAT(log.lines(), Contains(HasSubstr("Cannot write /proc/self/velka/")));
 }
 
 TEST_F(ImageLoaderTest, OnlyWebAddressesAreFetched) {
