@@ -47,8 +47,8 @@ void writeCached(const std::string& address, std::string_view bytes) {
 }  // namespace
 
 void ImageLoader::loadCircleImage(Node* target, std::string address, int placeholderTag, float radius) {
-  const auto circle = [radius](TexturePtr texture, const Node* placeholder) {
-    auto picture = Util::createCircleImage(engine::make<Sprite>(std::move(texture)), radius);
+  const auto circle = [radius](const TexturePtr& texture, const Node* placeholder) {
+    auto picture = Util::createCircleImage(engine::make<Sprite>(texture), radius);
     if (placeholder) picture->setScale(placeholder->scaleX(), placeholder->scaleY());
     return picture;
   };
@@ -57,8 +57,8 @@ void ImageLoader::loadCircleImage(Node* target, std::string address, int placeho
 
 void ImageLoader::loadRectImage(Node* target, std::string address, int placeholderTag, float width, float height,
                                 int expectedTargetTag, ImageCallbacks callbacks) {
-  const auto fitted = [width, height](TexturePtr texture, const Node* placeholder) -> Handle<Node> {
-    auto picture = engine::make<Sprite>(std::move(texture));
+  const auto fitted = [width, height](const TexturePtr& texture, const Node* placeholder) -> Handle<Node> {
+    auto picture = engine::make<Sprite>(texture);
     picture->setScale(std::min({1.0F, width / picture->width(), height / picture->height()}));
     if (placeholder) picture->undoStretch();
     return picture;
