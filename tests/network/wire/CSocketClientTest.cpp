@@ -34,7 +34,7 @@ TEST_F(SocketTest, ARefusedConnectEndsWithTheCodeOfTheIpv6Attempt) {
 TEST_F(SocketTest, AFailedConnectForgetsItsDescriptor) {
   ASSERT_FALSE(client.Connect());
   server.listen();
-  CSocketClient heir("localhost", server.port());  // takes the number that the failure gave back
+  CSocketClient heir("127.0.0.1", server.port());  // takes the number that the failure gave back
   ASSERT_TRUE(heir.Connect());
 
   client.Disconnect();
