@@ -177,6 +177,35 @@ TEST_F(PotGames, ARaiseThatTakesTheLastChipSoundsDifferent) {
   EXPECT_TRUE(player.heard(sound::Declare));
 }
 
+TEST_F(PotGames, ChipsSoundForEveryBetButTheOpeningOnesOfXiToAndAFoldFalls) {
+  const struct {
+    GameId game;
+    Sound dealt;
+    bool openingHeard;
+  } games[] = {{GameId::Lieng, sound::DealShortHand, true}, {GameId::XiTo, sound::ShuffleAndDeal, false}};
+  for (const auto& [game, dealt, openingHeard] : games) {
+    SCOPED_TRACE(static_cast<int>(game));
+    joinTable(game);
+    reportReady({"an", "binh", "chi"});
+    deal(withCards({0, 13}).i64(50'000));
+    EXPECT_TRUE(player.heard(dealt));
+    for (const char* nick : {"me", "an", "binh", "chi"}) bets(nick, 1000);
+    EXPECT_EQ(player.heard(sound::Bet), openingHeard);
+    player.advance(3);
+
+    bets("an", 500);
+    EXPECT_TRUE(player.heard(sound::Bet));
+    follows("binh", 500);
+    EXPECT_TRUE(player.heard(sound::Bet));
+    raises("chi", 2000, 2000);
+    EXPECT_TRUE(player.heard(sound::Bet));
+    folds("an");
+    EXPECT_TRUE(player.heard(sound::Fold));
+    finishGame({{"chi", ResultCode::Nhat, 5000}});
+    EXPECT_TRUE(player.heard(sound::ChipsClink));
+  }
+}
+
 TEST_F(PotGames, ARaiseBeyondThirtyTwoBitsIsSentAsTyped) {
   joinTable(GameId::Lieng);
   deal(withCards({0, 1, 2}).i64(9'000'000'000));

@@ -115,6 +115,22 @@ TEST_F(ThreeCards, AStakeIsSentAsTypedAndShowsUntilTheMasterChanges) {
   EXPECT_TRUE(player.sees("Bắt đầu"));
 }
 
+TEST_F(ThreeCards, AStakeSoundsChipsAndEachCardThatTheServerTurnsSlaps) {
+  joinTable(GameId::BaCay, {.master = "an"});
+  player.tap("Đặt cược");
+  confirmAmount(player, "500");
+  EXPECT_TRUE(player.heard(sound::Stake));
+
+  startGame();
+  player.takeSounds();
+  turns("an", 1);
+  EXPECT_TRUE(player.heard(sound::CardSlap));
+  turns("an", -1);
+  EXPECT_TRUE(player.heard(sound::CardSlap));
+  result({{"an", ResultCode::Nhat, 500}});
+  EXPECT_TRUE(player.heard(sound::ChipsClink));
+}
+
 TEST_F(ThreeCards, AResultRevealsTheHandsSettlesAndClearsItselfInTime) {
   joinAndStart();
   announceHand("an", {5, 3, 4});

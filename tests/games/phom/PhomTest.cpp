@@ -249,4 +249,27 @@ TEST_F(Phom, AResultShowsHandsAndMeldsAndLateMessagesLeaveContinueAlone) {
   EXPECT_TRUE(player.sees("Bắt đầu"));
 }
 
+TEST_F(Phom, EachMoveSoundsItsKind) {
+  joinTable(GameId::Phom);
+  reportReady({"an", "binh", "chi"});
+  deal(withCards({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(player.heard(sound::DealTen));
+
+  throws("an", 30);
+  EXPECT_TRUE(player.heard(sound::CardSlap));
+  const struct {
+    support::Kind kind;
+    Payload fields;
+    Sound sound;
+  } moves[] = {{Command::EatCard, Payload().i8(30).text("me").text("an"), sound::ChipsClink},
+               {Command::DrawCard, Payload().i8(20).text("binh"), sound::DrawCard},
+               {Command::DropPhom, withMelds({{0, 1, 2}}, Payload().i8(1).text("me")), sound::LayDownMelds}};
+  for (const auto& [kind, fields, sound] : moves) {
+    event(kind, fields);
+    EXPECT_TRUE(player.heard(sound)) << sound.name;
+  }
+  finishGame({{"an", ResultCode::Nhat, 900}});
+  EXPECT_TRUE(player.heard(sound::ChipsClink));
+}
+
 }  // namespace

@@ -282,4 +282,17 @@ TEST_F(Sam, BadgesDoNotOutliveAGameThatEndsDuringTheDeclaration) {
   EXPECT_EQ(badges(), 0);
 }
 
+TEST_F(Sam, ADeclarationSoundsBoldAndADeclineSoft) {
+  seatWithHand("3s 4s", GameId::Xam);
+  player.tap("Báo sâm");
+  player.tap("Đồng ý");
+  EXPECT_TRUE(player.heard(sound::Declare));
+  finishGame({{"an", ResultCode::Nhat, 1}});
+
+  dealHand("3s 4s");
+  send(Command::BaoXam, Payload().text("me"));
+  player.tap("Hủy báo");
+  EXPECT_TRUE(player.heard(sound::Fold));
+}
+
 }  // namespace
