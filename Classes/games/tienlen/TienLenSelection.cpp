@@ -1,6 +1,7 @@
 // What a touch on the hand selects at a Tiến lên table. That depends on the throw to beat.
 
 #include <algorithm>
+#include <iterator>
 
 #include "controller/GameController.h"
 #include "games/tienlen/TienLenTable.h"
@@ -17,6 +18,13 @@ bool isCheckBo(const CardList& cards) {
          cards[0]->card.rank != Card::Two;
 }
 
+/// A hand that was dealt to a player who does not take part is not laid out: its cards lie hidden where they rest.
+CardList shownCards(const CardList& cards) {
+  CardList shown;
+  std::ranges::copy_if(cards, std::back_inserter(shown), &Node::visible);
+  return shown;
+}
+
 }  // namespace
 
 bool TienLenTable::onTouchBegan(const Touch& touch) {
@@ -25,7 +33,7 @@ bool TienLenTable::onTouchBegan(const Touch& touch) {
   const bool onHand = touch.location.y > handY_ && touch.location.y < handY_ + Cards::Box.height;
   if (!selects || !onHand) return CardTable::onTouchBegan(touch);
 
-  if (Cards* touched = cardUnder(ownSeat()->handCards, touch.location.x)) {
+  if (Cards* touched = cardUnder(shownCards(ownSeat()->handCards), touch.location.x)) {
     touchCard(touched);
     updateDeselectButton();
   }

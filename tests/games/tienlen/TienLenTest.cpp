@@ -261,9 +261,15 @@ TEST_F(Sam, TheFirstTurnEndsTheDeclarationEvenUnderAnOpenQuestion) {
 
 TEST_F(Sam, APlayerWhoWasNotReadyIsAskedButSeesNoHand) {
   joinTable(GameId::Xam, {.master = "an"});
-  dealHand("3s 4s");
+  dealHand("3s 4s 4c");
   EXPECT_EQ(shown(), "");
   EXPECT_TRUE(player.sees("Báo sâm") && !seatOf("me").isTimerShown());
+
+  giveTurnTo("an");
+  throws("an", "3d 3h");
+  player.tap(Point{400, 50});
+  EXPECT_EQ(selected(), "") << "the cards that he does not see lie where his own picture is";
+  EXPECT_FALSE(player.sees("Bỏ chọn"));
 }
 
 TEST_F(Sam, TheLastHandLiesInLinesOfSix) {
