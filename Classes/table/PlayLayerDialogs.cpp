@@ -98,6 +98,9 @@ void PlayLayer::onDatCuocOk(std::int64_t amount) {
 }
 
 void PlayLayer::onDatMatKhauClicked() {
-  const auto onDatMatKhauOk = [id = tableId](const std::string& password) { SendData::onSetPass(id, password); };
+  if (!ownSeat()) return;
+  const auto onDatMatKhauOk = [this](const std::string& password) {
+    if (ownSeat()) SendData::onSetPass(tableId, password);
+  };
   openDialog(make<DatMatKhauDialog>("ĐẶT MẬT KHẨU", "Nhập mật khẩu", onDatMatKhauOk));
 }

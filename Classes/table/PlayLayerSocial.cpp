@@ -70,7 +70,7 @@ void PlayLayer::showChatLines() {
 }
 
 void PlayLayer::onBuzzClicked() {
-  if (childByTag(tag::OkDialog)) return;
+  if (!ownSeat() || childByTag(tag::OkDialog)) return;
   playClick();
   SendData::onSendBuzz();
 }

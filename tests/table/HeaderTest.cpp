@@ -169,6 +169,25 @@ TEST_F(TableHeader, ThePasswordRowSendsWhatIsTyped) {
   EXPECT_FALSE(table().controlDisabled || table().childByTag(tag::Cover));
 }
 
+TEST_F(TableHeader, AfterAKickNeitherTheBuzzNorAPasswordIsSent) {
+  joinTable();
+  openMenu();
+  player.tap("Mật khẩu");
+  kick();
+  player.tap("Đóng");
+  player.tap("Nhập mật khẩu");
+  player.type("Ab1");
+  player.pressEnter();
+  player.tap("Đồng ý");
+
+  player.tap(picture::HurryButton);
+  openMenu();
+  player.tap("Mật khẩu");
+  player.advance(0.4F);
+  EXPECT_FALSE(player.sees("ĐẶT MẬT KHẨU"));
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
 TEST_F(TableHeader, TheTopUpMarkMovesWithItsButton) {
   controller().showChargeAlert = true;
   joinTable(GameId::Phom, {.master = "an"});
