@@ -5,6 +5,7 @@
 #include "Base/Ui.h"
 #include "controller/GameController.h"
 #include "network/wire/SendData.h"
+#include "table/PlayLayer.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void InviteLayer::onMoichoiClicked() {
 }
 
 void InviteLayer::onSendInvite() const {
+  // He may have been put out of the table while he chose.
+  if (!PlayLayer::seatedTable()) return;
   for (const InviteUser& user : shown_->players) {
     if (user.ticked) SendData::onInviteFriend(user.nick);
   }

@@ -84,6 +84,16 @@ TEST_F(Inviting, ATapOnACardWhoseListHasJustEmptiedTicksNobody) {
   EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
+TEST_F(Inviting, NobodyIsInvitedOnceThePlayerIsPutOut) {
+  open();
+  player.tap("an!");
+  kick();
+  player.tap("Đóng");
+  player.tap("MỜI");
+  EXPECT_FALSE(isOpen());
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
 TEST_F(Inviting, RefusalsCanBeReadAndClosedOverTheDialog) {
   open();
   send(Command::Invite, Payload().text("0").text("an"));
