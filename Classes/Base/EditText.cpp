@@ -202,6 +202,8 @@ void EditText::onHideKeyboard(ReturnType code) {
   if (watcher_) watcher_->onReturn(this, code);
 }
 
-void EditText::onExit() {
+void EditText::hideKeyboard() {
   if (auto* keyboard = input::Keyboard::getInstance(); keyboard && attached_) keyboard->hideKeyboard(ReturnType::None);
 }
+
+void EditText::onExit() { hideKeyboard(); }

@@ -66,6 +66,8 @@ class EditText : public Layer {
 
   /// Starts editing, as a tap does.
   void showKeyboard();
+  /// Ends editing, if it goes on, as a tap beside the keyboard does.
+  void hideKeyboard();
 
   // For the keyboard.
 

@@ -168,6 +168,7 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   void onEnter() override;
   void onExit() override;
   void onBack() override;
+  void disableControl() override;
 
   /// Runs just before a seat is emptied, for whatever reason: the game takes the player's things off the table.
   virtual void onSeatLeaving(UserChart& /*seat*/) {}

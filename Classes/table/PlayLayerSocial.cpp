@@ -58,6 +58,12 @@ void PlayLayer::onReturn(EditText* field, ReturnType code) {
 
 void PlayLayer::editTextEditingDidEnd(EditText* field) { field->setVisible(false); }
 
+void PlayLayer::disableControl() {
+  BaseLayer::disableControl();
+  // What takes the controls lies over the table, where the keyboard would hide its buttons. The line stays typed.
+  chatField_->hideKeyboard();
+}
+
 void PlayLayer::onChat(std::string_view nick, std::string text) {
   if (const UserChart* seat = seatOf(nick)) chatQueue_.push_back({seat->viewSeat, std::move(text)});
   pendingAction_ = PendingAction::ShowChat;

@@ -42,6 +42,21 @@ TEST_F(TableSocial, AnOwnLineShowsAtOnceAndAnEmptyOneIsNotSent) {
   EXPECT_EQ(table().position(), Point());
 }
 
+TEST_F(TableSocial, AMessageOfTheServerClosesTheKeyboardThatWouldHideItsButton) {
+  player.tap(picture::ChatButton);
+  player.type("xin");
+  send(Command::SetTableMoney, Payload().i8(-1).text("Quá cao"));
+  tick();
+  player.tap("Đóng");
+  EXPECT_FALSE(player.sees("Quá cao"));
+
+  tick();
+  player.tap(picture::ChatButton);
+  player.type(" chao");
+  player.pressEnter();
+  EXPECT_THAT(server.nextRequest(), IsRequest(Command::TableChat, Payload().i16(TableId).text("xin chao")));
+}
+
 TEST_F(TableSocial, EachSeatHasOneBubbleForFiveSeconds) {
   says("an", "Một");
   says("an", "Chào cả nhà, chơi vui nhé!");
