@@ -13,6 +13,15 @@ using Line = std::u32string_view;
 /// A longer line is drawn in pieces, so that no text needs a texture beyond the limit.
 constexpr std::size_t LongestPiece = 96;
 
+/// Where the piece of a line that begins at `start` ends: after a blank where it can, because a piece is placed by its
+/// measured width and drawn by the rasteriser, whose letters over a long line take a few pixels more or less.
+std::size_t pieceEnd(Line line, std::size_t start) {
+  const std::size_t end = start + LongestPiece;
+  if (end >= line.size()) return line.size();
+  const std::size_t blank = line.rfind(U' ', end - 1);
+  return blank != Line::npos && blank > start ? blank + 1 : end;
+}
+
 /// Takes from the front of `rest` the longest line that fits; at least one character, so that it always gets on.
 Line takeLine(Line& rest, const Font& font, float width, Wrap wrap) {
   constexpr float Slack = 0.01F;  // A box made as wide as its text must hold it.
@@ -96,8 +105,9 @@ void Label::layOut() {
   float top = height() - spare * lead(verticalAlign_) - (pitch - font_.lineHeight()) / 2;
   for (const Line line : lines) {
     float left = (width() - widthOf(font_, line)) * lead(align_);
-    for (std::size_t start = 0; start < line.size(); start += LongestPiece) {
-      pieces_.push_back({TextRun(font_, line.substr(start, LongestPiece)), {left, top}});
+    for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
+      end = pieceEnd(line, start);
+      pieces_.push_back({TextRun(font_, line.substr(start, end - start)), {left, top}});
       left += pieces_.back().run.width();
     }
     top -= pitch;

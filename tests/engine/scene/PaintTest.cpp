@@ -141,6 +141,35 @@ TEST_P(Paint, ATextIsDrawnAsWideAsItMeasuresOnOneBaseline) {
   EXPECT_NEAR(baseline, label->bounds().top() - Font{}.ascent(), 1.01);
 }
 
+TEST_P(Paint, ALongLineKeepsItsWordsWhole) {
+  // Ninety characters, then a word across the length beyond which a line is drawn in more than one piece.
+  const std::string word(12, 'H');
+  std::string text;
+  while (text.size() < 90) text += "ab ";
+  text += word + " ab";
+  const auto label = scene->add(make<Label>(text, Font{})).anchored(anchor::BottomLeft).at({4, 200});
+  const float left = label->position().x + Font{}.widthOf(text.substr(0, 90));
+  const float right = left + Font{}.widthOf(word);
+
+  // Across the bars of the letters, each H is one stroke of ink and the gaps between them are alike.
+  const Image image = driver.render();
+  const Point stretch = stage().stretch();
+  const int row = static_cast<int>((Canvas.height - label->bounds().top() + Font{}.ascent() - 7) * stretch.y);
+  std::vector<int> gaps;
+  int gap = -1;
+  for (int x = static_cast<int>(left * stretch.x) - 1; x <= static_cast<int>(right * stretch.x); ++x) {
+    const Color seen = image.at(x, row);
+    if (std::max({seen.r, seen.g, seen.b}) > 127) {
+      if (gap > 0) gaps.push_back(gap);
+      gap = 0;
+    } else if (gap >= 0) {
+      ++gap;
+    }
+  }
+  ASSERT_EQ(gaps.size(), word.size() - 1) << testing::PrintToString(gaps);
+  EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << testing::PrintToString(gaps);
+}
+
 TEST_P(Paint, TextsAreAlignedCutAndTinted) {
   const auto label = scene->add(make<Label>("HH", Font{})).boxed({200, 100}).anchored({});
   label.aligned(Align::Right, VerticalAlign::Bottom);
