@@ -123,7 +123,11 @@ void MainLayer::loop() {
     client.earnOfferState = EarnOffer::None;
     if (client.loginCount > LoginsWithoutOffer) showEarn();
   }
-  if (isCurrent() && std::exchange(client.isXUpdateMoneyPlayer, false)) header_->refreshMoney();
+  // Whatever raised the flag has given the lobby back, and a table's settings may have turned the sounds off.
+  if (isCurrent() && std::exchange(client.isXUpdateMoneyPlayer, false)) {
+    header_->refreshMoney();
+    applyMode();
+  }
   if (std::exchange(client.isUpdateAvatar, false)) {
     addAvatar();
     header_->refreshMoney();

@@ -150,6 +150,20 @@ TEST_F(Lobby, TheSoundButtonClicksAndThenMutes) {
   EXPECT_FALSE(SoundEffect);
 }
 
+TEST_F(Lobby, TheSoundButtonShowsWhatWasChangedElsewhereOnceTheLobbyIsBack) {
+  showReducedLobby();
+  player.tap("PHỎM");
+  player.advance(SelectionSeconds);
+  ASSERT_EQ(controller().screenId, ScreenId::RoomList);
+
+  SoundEffect = true;  // as a table's settings do
+  player.back();
+  player.advance(0.5F);
+  EXPECT_TRUE(controller().isLobbyCurrent());
+  EXPECT_TRUE(player.seesPicture(picture::SoundOffButton));
+  EXPECT_FALSE(player.seesPicture(picture::SoundOnButton));
+}
+
 TEST_F(Lobby, AButtonTakesOneBadgeWhichMovesWithIt) {
   showReducedLobby();
   for (const int id : {3, 3, 8, -1}) server.sends(SubCommand::AlertButton, Payload().i8(id));
