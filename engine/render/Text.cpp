@@ -162,10 +162,10 @@ float Font::widthOf(std::string_view text) const { return engine::widthOf(*this,
 TextRun::TextRun(Font font, std::u32string_view characters)
     : font_(font), characters_(characters), width_(widthOf(font, characters)) {}
 
-void TextRun::draw(Painter& painter, Point topLeft, Color color) {
+float TextRun::draw(Painter& painter, Point topLeft, Color color) {
   // Stacked accents reach above the line.
   const float line = font_.lineHeight();
-  if (!painter.reaches({topLeft.x, topLeft.y - line, width_, line * 1.25F})) return;
+  if (!painter.reaches({topLeft.x, topLeft.y - line, width_, line * 1.25F})) return width_;
 
   // Sixty-fourths hide the rounding noise in the scale of a text that moves or rotates.
   const auto coarse = [this](float scale) {
@@ -180,11 +180,13 @@ void TextRun::draw(Painter& painter, Point topLeft, Color color) {
 
   const Point density = scale == rasterScale_ && (scale - exact).length() < 1.0F / 64 ? exact : rasterScale_;
   const Size pixels = raster_.size();
+  if (pixels.width <= 0) return width_;
   const Point pen{topLeft.x, topLeft.y - font_.ascent()};
   painter.drawUpload(
       raster_, Rect(pixels),
       {pen.x, pen.y - (pixels.height - baseline_) / density.y, pixels.width / density.x, pixels.height / density.y},
       color);
+  return pixels.width / density.x;
 }
 
 void TextRun::rasterise(Painter& painter, Point scale) {

@@ -23,7 +23,8 @@ class TextRun {
   TextRun(Font font, std::u32string_view characters);
 
   float width() const { return width_; }
-  void draw(Painter& painter, Point topLeft, Color color);
+  /// Gives the width at which the characters were drawn, which can differ from the measured one by a pixel or two.
+  float draw(Painter& painter, Point topLeft, Color color);
 
  private:
   void rasterise(Painter& painter, Point scale);

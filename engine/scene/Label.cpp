@@ -13,8 +13,8 @@ using Line = std::u32string_view;
 /// A longer line is drawn in pieces, so that no text needs a texture beyond the limit.
 constexpr std::size_t LongestPiece = 96;
 
-/// Where the piece of a line that begins at `start` ends: after a blank where it can, because a piece is placed by its
-/// measured width and drawn by the rasteriser, whose letters over a long line take a few pixels more or less.
+/// Where the piece of a line that begins at `start` ends: after a blank where it can. The rasteriser's letters take a
+/// few pixels more or less than they measure over a long line, and a join is least seen between words.
 std::size_t pieceEnd(Line line, std::size_t start) {
   const std::size_t end = start + LongestPiece;
   if (end >= line.size()) return line.size();
@@ -60,6 +60,7 @@ constexpr float lead(auto alignment) { return static_cast<float>(alignment) / 2;
 struct Label::Piece {
   TextRun run;
   Point topLeft;
+  bool startsLine;
 };
 
 Label::Label(std::string text, Font font) : text_(std::move(text)), font_(font) {
@@ -107,7 +108,7 @@ void Label::layOut() {
     float left = (width() - widthOf(font_, line)) * lead(align_);
     for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
       end = pieceEnd(line, start);
-      pieces_.push_back({TextRun(font_, line.substr(start, end - start)), {left, top}});
+      pieces_.push_back({TextRun(font_, line.substr(start, end - start)), {left, top}, start == 0});
       left += pieces_.back().run.width();
     }
     top -= pitch;
@@ -117,7 +118,12 @@ void Label::layOut() {
 
 void Label::draw(Painter& painter) {
   const Painter::Clip clip(painter, overflows_ ? std::optional(Rect(size())) : std::nullopt);
-  for (Piece& piece : pieces_) piece.run.draw(painter, piece.topLeft, color_);
+  // Each piece goes on where the one before it ended as drawn, so that a blank between them keeps its width.
+  float drift = 0;
+  for (Piece& piece : pieces_) {
+    if (piece.startsLine) drift = 0;
+    drift += piece.run.draw(painter, piece.topLeft + Point{drift, 0}, color_) - piece.run.width();
+  }
 }
 
 }  // namespace engine

@@ -141,33 +141,33 @@ TEST_P(Paint, ATextIsDrawnAsWideAsItMeasuresOnOneBaseline) {
   EXPECT_NEAR(baseline, label->bounds().top() - Font{}.ascent(), 1.01);
 }
 
-TEST_P(Paint, ALongLineKeepsItsWordsWhole) {
-  // Ninety characters, then a word across the length beyond which a line is drawn in more than one piece.
-  const std::string word(12, 'H');
-  std::string text;
-  while (text.size() < 90) text += "ab ";
-  text += word + " ab";
+TEST_P(Paint, ALongLineIsSpacedAsAShortOne) {
+  // Long enough to be drawn in more than one piece, and the limit between them falls inside a word.
+  std::string text = "l ";
+  while (text.size() < 120) text += "ll ";
   const auto label = scene->add(make<Label>(text, Font{})).anchored(anchor::BottomLeft).at({4, 200});
-  const float left = label->position().x + Font{}.widthOf(text.substr(0, 90));
-  const float right = left + Font{}.widthOf(word);
 
-  // Across the bars of the letters, each H is one stroke of ink and the gaps between them are alike.
+  // The letters are strokes of ink, with one width of gap inside a word and another between words.
   const Image image = driver.render();
   const Point stretch = stage().stretch();
   const int row = static_cast<int>((Canvas.height - label->bounds().top() + Font{}.ascent() - 7) * stretch.y);
   std::vector<int> gaps;
-  int gap = -1;
-  for (int x = static_cast<int>(left * stretch.x) - 1; x <= static_cast<int>(right * stretch.x); ++x) {
+  for (int x = 0, gap = -1; x < image.width; ++x) {
     const Color seen = image.at(x, row);
-    if (std::max({seen.r, seen.g, seen.b}) > 127) {
-      if (gap > 0) gaps.push_back(gap);
-      gap = 0;
-    } else if (gap >= 0) {
-      ++gap;
+    if (std::max({seen.r, seen.g, seen.b}) <= 127) {
+      gap += gap >= 0 ? 1 : 0;
+    } else if (const int ended = std::exchange(gap, 0); ended > 0) {
+      gaps.push_back(ended);
     }
   }
-  ASSERT_EQ(gaps.size(), word.size() - 1) << testing::PrintToString(gaps);
-  EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << testing::PrintToString(gaps);
+  ASSERT_EQ(gaps.size(), std::ranges::count(text, 'l') - 1) << testing::PrintToString(gaps);
+  const int middle = (std::ranges::min(gaps) + std::ranges::max(gaps)) / 2;
+  for (const bool betweenWords : {false, true}) {
+    std::vector<int> kind;
+    std::ranges::copy_if(gaps, std::back_inserter(kind), [&](int gap) { return (gap > middle) == betweenWords; });
+    // A pixel of rounding on either side of a gap.
+    EXPECT_LE(std::ranges::max(kind) - std::ranges::min(kind), 2) << testing::PrintToString(gaps);
+  }
 }
 
 TEST_P(Paint, TextsAreAlignedCutAndTinted) {
