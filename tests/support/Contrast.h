@@ -18,8 +18,9 @@ inline double contrast(engine::Color first, engine::Color second) {
     };
     return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
   };
-  const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
+  const double one = luminance(first);
+  const double other = luminance(second);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 }  // namespace support
