@@ -29,11 +29,16 @@ std::string makeDeviceId() {
   return id;
 }
 
+/// Only this launcher writes the file, so anything but one line of its digits is damage.
+bool isMadeDeviceId(std::string_view id) {
+  return id.size() == DeviceIdDigits && id.find_first_not_of(HexDigits) == std::string_view::npos;
+}
+
 std::string keptDeviceId() {
   const auto file = engine::files::writablePath() / DeviceIdFile;
   std::string id = engine::files::read(file).value_or("");
   id = id.substr(0, id.find_first_of("\r\n"));
-  if (id.empty()) {
+  if (!isMadeDeviceId(id)) {
     if (engine::files::exists(file)) engine::log(file.string(), " is damaged, so this device gets a new identifier");
     id = makeDeviceId();
     engine::files::write(file, id + "\n");

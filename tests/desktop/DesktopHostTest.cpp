@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "desktop/DesktopHost.h"
@@ -37,6 +39,29 @@ TEST_F(Desktop, TheDeviceIdentifierIsMadeOnceForEachDataFolder) {
   const TemporaryFolder other;
   files::setWritablePath(other.path());
   EXPECT_NE(DesktopHost().getIdentificationDevice(), first);
+}
+
+TEST_F(Desktop, ADamagedDeviceIdentifierIsReplacedAndLoggedWithoutIt) {
+  const auto file = folder / "device-id";
+  const std::string kept = DesktopHost().getIdentificationDevice();
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"cut in half", [&] { files::write(file, kept.substr(0, kept.size() / 2) + "\n"); }},
+      {"overwritten", [&] { files::write(file, std::string(kept.size(), '\xFF')); }},
+      {"emptied", [&] { files::write(file, ""); }},
+      {"a folder in its place", [&] { std::filesystem::create_directory(file); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(file);
+    damage();
+    const auto firstLine = captured.lines().size();
+    const std::string made = DesktopHost().getIdentificationDevice();
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
+    auto logged = captured.lines();
+    logged.erase(logged.begin(), logged.begin() + static_cast<std::ptrdiff_t>(firstLine));
+    EXPECT_THAT(logged, testing::Contains(AllOf(HasSubstr(file.string()), HasSubstr("damaged"))));
+    EXPECT_THAT(logged, Each(AllOf(Not(HasSubstr(made)), Not(HasSubstr(kept.substr(0, kept.size() / 2))))));
+  }
 }
 
 TEST_F(Desktop, OnlyAWebAddressReachesTheOpenerAndAsOneArgument) {
