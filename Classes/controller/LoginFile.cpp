@@ -91,7 +91,10 @@ RememberedLogin read() {
   const auto social = takeLastField(rest);
   const auto password = takeLastField(rest);
   if (!remember || !social || !password) {
-    if (!line.empty()) engine::log(RecordFile, " is damaged, so no login is remembered");
+    // Nothing ever writes it empty, and a folder in its place is as damaged.
+    if (files::exists(files::writablePath() / RecordFile)) {
+      engine::log(RecordFile, " is damaged, so no login is remembered");
+    }
     return {};
   }
   const auto clear = unseal(*password);

@@ -1,6 +1,8 @@
 #include "network/ImageLoader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "Base/SpriteUtil.h"
@@ -26,8 +28,8 @@ engine::files::Path cacheFile(const std::string& address) {
 TexturePtr readCached(const std::string& address) {
   const auto file = cacheFile(address);
   const auto bytes = engine::files::read(file);
-  if (!bytes) return nullptr;
-  auto texture = engine::Texture::decode(*bytes, address);
+  if (!bytes && !engine::files::exists(file)) return nullptr;
+  auto texture = bytes ? engine::Texture::decode(*bytes, address) : nullptr;
   if (texture) return texture;
   engine::log("The cached picture ", file.string(), " is damaged and is fetched again");
   engine::files::remove(file);  // the cache never expires, so it would hide the picture for good
@@ -37,7 +39,8 @@ TexturePtr readCached(const std::string& address) {
 /// A failure, such as a name too long for the file system, only costs another download.
 void writeCached(const std::string& address, std::string_view bytes) {
   const auto file = cacheFile(address);
-  if (engine::files::exists(file)) return;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error)) return;
   if (!engine::files::makeFolder(file.parent_path())) {
     return engine::log("Cannot write ", file.string(), ": its folder cannot be made");
   }

@@ -24,7 +24,10 @@ std::string textOf(const rapidjson::Value& text) { return {text.GetString(), tex
 
 Values load(const files::Path& file) {
   const auto content = files::read(file);
-  if (!content) return {};
+  if (!content) {
+    if (files::exists(file)) log("The store ", file.string(), " is damaged and starts empty");
+    return {};
+  }
 
   rapidjson::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(content->c_str());

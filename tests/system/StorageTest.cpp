@@ -41,12 +41,21 @@ class Storage : public testing::Test {
 
 struct Damage {
   std::string name;
-  std::function<std::string(std::string)> apply;
+  std::function<void(const fs::path&)> apply;
 };
 
-const Damage Damages[] = {{"cut in half", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
-                          {"cut to a byte", [](const std::string& whole) { return whole.substr(0, 1); }},
-                          {"overwritten", [](const std::string& whole) { return std::string(whole.size(), '\xFF'); }}};
+std::function<void(const fs::path&)> rewrite(std::function<std::string(const std::string&)> change) {
+  return [change](const fs::path& file) { files::write(file, change(files::read(file).value())); };
+}
+
+const Damage Damages[] = {
+    {"cut in half", rewrite([](const std::string& whole) { return whole.substr(0, whole.size() / 2); })},
+    {"cut to a byte", rewrite([](const std::string& whole) { return whole.substr(0, 1); })},
+    {"overwritten", rewrite([](const std::string& whole) { return std::string(whole.size(), '\xFF'); })},
+    {"emptied", rewrite([](const std::string&) { return ""; })},
+    // Last, because the files are not written again after it.
+    {"a folder in its place", [](const fs::path& file) { fs::remove(file), fs::create_directory(file); }},
+};
 
 class DamagedFile : public Storage, public testing::WithParamInterface<std::string> {
  protected:
@@ -68,7 +77,7 @@ TEST_P(DamagedFile, IsNamedInTheLogAndCostsNothingElse) {
     SCOPED_TRACE(damage.name);
     const fs::path damaged = file();
     const auto firstLine = visit.player.logLines().size();
-    visit.relaunch([&] { files::write(damaged, damage.apply(files::read(damaged).value())); });
+    visit.relaunch([&] { damage.apply(damaged); });
 
     EXPECT_EQ(controller().mainScreen != nullptr, !GetParam().starts_with("login.")) << "the remembered login";
     EXPECT_EQ(engine::store::getString("kept") == "value", GetParam() != "store.json");
@@ -77,7 +86,10 @@ TEST_P(DamagedFile, IsNamedInTheLogAndCostsNothingElse) {
     visit.backOut();
     storeEverything();
     EXPECT_TRUE(visit.player.seesPicture(avatar()));
-    EXPECT_THAT(logSince(firstLine), Contains(testing::AllOf(HasSubstr(damaged.filename()), HasSubstr("damaged"))));
+    // No notification to schedule is an empty file.
+    if (GetParam() == "notifyData.dat" && damage.name == "emptied") continue;
+    const auto saysWhat = testing::AnyOf(HasSubstr("damaged"), HasSubstr("can not open"));
+    EXPECT_THAT(logSince(firstLine), Contains(testing::AllOf(HasSubstr(damaged.filename()), saysWhat)));
   }
   visit.expectWorkingClient();
 }
