@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "Assets.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace desktop {
 namespace {
@@ -29,8 +31,10 @@ path defaultDataFolder() {
 
 path prepareDataFolder(const path& chosen) {
   path folder = chosen.empty() ? defaultDataFolder() : std::filesystem::absolute(chosen);
+  // What is kept there already is still read, and the play goes on without keeping anything new.
   if (!engine::files::makeFolder(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error("Cannot write to the data folder " + folder.string() + "; name another with --data-dir");
+    engine::log("Cannot write to the data folder ", folder.string(),
+                ", so nothing new is kept; name another with --data-dir");
   }
   return folder;
 }
@@ -38,11 +42,16 @@ path prepareDataFolder(const path& chosen) {
 path findAssets(const path& chosen) {
   path folder = chosen.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"
                                : std::filesystem::absolute(chosen);
+  // A folder without a single asset is the wrong one. Without some, the client does without their pictures or sounds.
+  std::vector<path> missing;
   for (const std::string_view file : AssetFiles) {
-    if (!engine::files::exists(folder / file)) {
-      throw std::runtime_error("The asset " + (folder / file).string() + " is missing; name the folder with --assets");
-    }
+    if (!engine::files::exists(folder / file)) missing.push_back(folder / file);
   }
+  if (missing.size() == std::size(AssetFiles)) {
+    throw std::runtime_error("The asset " + missing.front().string() + " is missing; name the folder with --assets");
+  }
+  for (const path& file : missing)
+    engine::log("The asset ", file.string(), " is missing, so the client goes on without it");
   return folder;
 }
 

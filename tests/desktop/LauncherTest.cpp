@@ -29,7 +29,6 @@ TEST_F(Launcher, WhatPreventsALaunchIsSaidInOneLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--size", "big"}, "--size"},
       {{"--assets", home.path()}, "data0.txt is missing"},
-      {{"--data-dir", "/dev/null/data"}, "/dev/null/data"},
       {{}, "display"},
   };
   for (const auto& [options, reason] : cases) {
@@ -37,6 +36,26 @@ TEST_F(Launcher, WhatPreventsALaunchIsSaidInOneLine) {
     EXPECT_EQ(launcher.exitCode(), 1) << reason;
     EXPECT_THAT(launcher.output(), AllOf(MatchesRegex("pelvano: [^\n]*\n"), HasSubstr(reason)));
   }
+}
+
+TEST_F(Launcher, AMissingAssetOrADataFolderThatCannotBeWrittenIsLoggedAndThePlayGoesOn) {
+  const TemporaryFolder assets;
+  std::filesystem::copy(std::filesystem::path(LAUNCHER).parent_path() / "assets", assets.path(),
+                        std::filesystem::copy_options::recursive);
+  const auto sound = assets / "sound" / "01.mp3";
+  ASSERT_TRUE(std::filesystem::remove(sound));
+  const StandInProcess standIn;
+  const VirtualDisplay display;
+  auto options = standIn.options();
+  options.insert(options.end(), {"--assets", assets.path(), "--data-dir", "/dev/null/data"});
+  Process launcher = start(options, display.name());
+
+  clickToTableList(launcher, display, 1);
+  EXPECT_TRUE(launcher.awaitLine("Table list shown: ")) << launcher.output();
+  EXPECT_TRUE(launcher.awaitLine("Cannot write to the data folder /dev/null/data,")) << launcher.output();
+  EXPECT_TRUE(launcher.awaitLine("The asset " + sound.string() + " is missing")) << launcher.output();
+  display.close("Pelvano");
+  EXPECT_EQ(launcher.exitCode(), 0) << launcher.output();
 }
 
 TEST_F(Launcher, TheWindowOpensAndEachWayOfEndingIsClean) {
