@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/render/TextureData.h"
 
@@ -37,10 +38,16 @@ using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 /// One typeface: its measures, and a font for each size in pixels that is in use.
 class Face {
  public:
-  explicit Face(const Design& design) : design_(design), bytes_(files::read(design.file).value_or("")) {
+  /// Without its own file, the face is drawn from the other's, so that texts still show.
+  Face(const Design& design, const Design& standIn) : design_(design), bytes_(files::read(design.file).value_or("")) {
     if (!TTF_WasInit()) TTF_Init();
     measuring_ = open(MeasuringSize, MeasuringSize);
-    if (!measuring_) throw std::runtime_error(std::string("Cannot read the font ") + design.file);
+    if (!measuring_) {
+      log("Cannot read the font ", design.file, ", so ", standIn.file, " stands in for it");
+      bytes_ = files::read(standIn.file).value_or("");
+      measuring_ = open(MeasuringSize, MeasuringSize);
+    }
+    if (!measuring_) throw std::runtime_error(std::string("Cannot read the font ") + standIn.file);
   }
 
   float ascent() const { return static_cast<float>(TTF_FontAscent(measuring_.get())) / MeasuringSize; }
@@ -93,7 +100,7 @@ class Face {
 };
 
 Face& faceOf(Typeface typeface) {
-  static std::array<Face, 2> faces{Face(Designs[0]), Face(Designs[1])};
+  static std::array<Face, 2> faces{Face(Designs[0], Designs[1]), Face(Designs[1], Designs[0])};
   return faces[static_cast<std::size_t>(typeface)];
 }
 
