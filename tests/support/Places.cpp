@@ -14,6 +14,7 @@
 #include "shop/free/FreeScreen.h"
 #include "shop/free/OtherGameLayer.h"
 #include "shop/free/ShareAppDialog.h"
+#include "shop/topup/BoxNapGoogleLayer.h"
 #include "shop/topup/NapXuLayer.h"
 #include "shop/topup/ScreenTyGiaLayer.h"
 #include "sidegames/football/BettingDialog.h"
@@ -31,6 +32,7 @@
 #include "social/dialogs/MoneyDialog.h"
 #include "social/dialogs/TransMoneyDialog.h"
 #include "social/leaderboard/BangXepHanglayer.h"
+#include "social/profile/AchievementLayer.h"
 #include "social/profile/AssetsLayer.h"
 #include "social/profile/ChangePassWorldLayer.h"
 #include "table/dialogs/ToDialog.h"
@@ -195,6 +197,7 @@ Places socialPlaces() {
           {"transfer", {lobby, tap(picture::TransferButton)}, a<TransMoneyDialog>},
           {"leaderboard", {lobby, tap(picture::LeaderboardButton)}, a<BangXepHanglayer>},
           {"profile", {lobby, profile}, text("Lưu")},
+          {"profileStatistics", {lobby, profile, tap("THÀNH TÍCH")}, a<AchievementLayer>},
           {"profileItems", {lobby, profile, tap("TÀI SẢN")}, a<AssetsLayer>},
           {"profilePassword", {lobby, profile, tap("ĐỔI MẬT KHẨU")}, a<ChangePassWorldLayer>}};
 }
@@ -207,6 +210,7 @@ Places shopPlaces() {
           {"shopQuestion", {lobby, shop, tap(Point{96, 290})}, text("Có")},
           {"topUp", {lobby, topUp}, a<NapXuLayer>},
           {"topUpRates", {lobby, topUp, tap(picture::RatesButton)}, a<ScreenTyGiaLayer>},
+          {"topUpStore", {lobby, topUp, tap(picture::ChannelStore)}, a<BoxNapGoogleLayer>},
           {"topUpCard", {lobby, topUp, tap(picture::ChannelMobifone), tap("Nhập mã thẻ")}, text("ABC")},
           {"topUpOffer", {lobby, receive(SubCommand::NoticeCharge, Payload().text("Khuyến mãi"))}, a<YesNoDialog>},
           {"freeChips", {lobby, freeChips}, a<FreeScreen>},
