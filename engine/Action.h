@@ -41,7 +41,6 @@ Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float x, float y);
 Action scaleBy(float seconds, float factor);
 Action scaleBy(float seconds, float x, float y);
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action fadeIn(float seconds);

@@ -29,7 +29,6 @@ class Layer : public Node {
   void setBlocksTouches(bool blocks) { blocksTouches_ = blocks; }
 
   /// Off at first. Back goes to every layer that has keys on, topmost first.
-  bool keysEnabled() const { return keysEnabled_; }
   void setKeysEnabled(bool enabled);
 
  protected:

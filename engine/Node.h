@@ -150,7 +150,6 @@ class Node : public Counted {
   void stopActions();
   void stopAction(int tag);
   bool hasActions() const;
-  bool hasAction(int tag) const;
 
   /// Calls `tick` after each interval (0: each frame), at most once a frame, with the seconds that really went by if it
   /// takes a float. A timer of the same name is replaced.

@@ -51,8 +51,6 @@ class ScrollView : public Layer {
   void setGravity(Gravity gravity);
   /// On at first. Without it the content stops at its bounds.
   void setBounces(bool bounces) { bounces_ = bounces; }
-  /// True from when the finger has moved far enough to scroll until it lifts.
-  bool dragging() const { return dragging_; }
 
  protected:
   bool onTouchBegan(const Touch& touch) override;
@@ -78,7 +76,7 @@ class ScrollView : public Layer {
   Direction direction_;
   Gravity gravity_ = Gravity::None;
   bool bounces_ = true;
-  bool dragging_ = false;
+  bool dragging_ = false;      // from when the finger has moved far enough to scroll until it lifts
   bool interrupted_ = false;   // the finger came down on content that had not come to rest
   bool caughtMoving_ = false;  // ... and that was still fast
   float velocity_ = 0;         // points a second

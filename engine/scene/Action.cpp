@@ -240,10 +240,6 @@ Action scaleBy(float seconds, float x, float y) {
   return tween(seconds, by(x, y), x != 0 && y != 0 ? by(1 / x, 1 / y) : nullptr);
 }
 
-Action rotateTo(float seconds, float degrees) {
-  return tween(seconds, rotating([=](float) { return degrees; }));
-}
-
 Action rotateBy(float seconds, float degrees) {
   return tween(seconds, rotating([=](float from) { return from + degrees; }),
                rotating([=](float from) { return from - degrees; }));

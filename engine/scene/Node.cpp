@@ -163,8 +163,7 @@ Schedule& Node::schedule() {
 }
 
 void Node::run(const Action& action, int tag) { schedule().run(action, tag); }
-bool Node::hasActions() const { return schedule_ && schedule_->hasActions(std::nullopt); }
-bool Node::hasAction(int tag) const { return schedule_ && schedule_->hasActions(tag); }
+bool Node::hasActions() const { return schedule_ && schedule_->hasActions(); }
 bool Node::hasTimer(std::string_view name) const { return schedule_ && schedule_->hasTimer(name); }
 
 void Node::stopActions() {

@@ -27,10 +27,6 @@ void Schedule::stopActions(std::optional<int> tag) {
   stopWhere(actions_, [&](const Running& running) { return !tag || running.tag == *tag; });
 }
 
-bool Schedule::hasActions(std::optional<int> tag) const {
-  return std::ranges::any_of(actions_, [&](const auto& running) { return !tag || running->tag == *tag; });
-}
-
 void Schedule::advanceActions(Node& node, float seconds) {
   for (const auto& running : std::vector(actions_)) {
     if (running->stopped || running->startFrame == frame || !node.inScene()) continue;

@@ -41,7 +41,7 @@ class Schedule {
 
   void run(const Action& action, int tag);
   void stopActions(std::optional<int> tag);
-  bool hasActions(std::optional<int> tag) const;
+  bool hasActions() const { return !actions_.empty(); }
   void advanceActions(Node& node, float seconds);
 
   void startTimer(std::string_view name, float seconds, bool repeats, std::function<void(float)> tick);
