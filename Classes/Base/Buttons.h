@@ -17,7 +17,6 @@ class BaseButton : public Node {
   int getId() const { return id_; }
   void setId(int id) { id_ = id; }
   void setEnableTouch(bool enabled) { enabled_ = enabled; }
-  bool isEnableTouch() const { return enabled_; }
 
   Node* getSpNormal() const { return normal_; }
   /// Also gives the button the look's size. Both ignore null.
@@ -132,7 +131,6 @@ class ButtonManager : public Layer {
 
   /// Turning it off ends a press without a callback.
   void setEnableTouch(bool enabled) { setTouchEnabled(enabled); }
-  bool isEnableTouch() const { return touchEnabled(); }
 
  protected:
   bool onTouchBegan(const Touch& touch) override;
