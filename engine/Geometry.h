@@ -64,12 +64,15 @@ struct Rect {
   Rect intersection(const Rect& other) const;
 };
 
+/// The opacity, or alpha, of what hides all that lies behind it. Nothing shows at 0.
+constexpr int Opaque = 255;
+
 /// A colour with straight (not premultiplied) alpha.
 struct Color {
   std::uint8_t r = 255;
   std::uint8_t g = 255;
   std::uint8_t b = 255;
-  std::uint8_t a = 255;
+  std::uint8_t a = Opaque;
 
   constexpr Color withAlpha(int alpha) const { return {r, g, b, static_cast<std::uint8_t>(alpha)}; }
   constexpr bool operator==(const Color&) const = default;

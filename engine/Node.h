@@ -70,13 +70,13 @@ class Node : public Counted {
   /// In the running scene, and neither it nor an ancestor is hidden.
   bool showing() const;
 
-  /// 0 to 255. It reaches the children only after `setFadesChildren(true)`.
+  /// 0 to `Opaque`. It reaches the children only after `setFadesChildren(true)`.
   int opacity() const { return tint_.a; }
   void setOpacity(int opacity);
   bool fadesChildren() const { return fadesChildren_; }
   void setFadesChildren(bool fades);
   /// Multiplies the node's own colours; its alpha is ignored.
-  Color tint() const { return tint_.withAlpha(255); }
+  Color tint() const { return tint_.withAlpha(Opaque); }
   void setTint(Color tint);
 
   /// Drawing goes by z, ties by arrival; setting z is a new arrival. A negative z draws before the parent.

@@ -59,7 +59,7 @@ void Painter::addStroke(Stroke stroke) {
   if (clip_.empty()) return;
   stroke.clip = wholePixels(clip_);
   stroke.color = stroke.color * tint_;
-  stroke.opaque = stroke.opaque && stroke.color.a == 255;
+  stroke.opaque = stroke.opaque && stroke.color.a == Opaque;
   frame_.push_back(std::move(stroke));
 }
 
@@ -110,14 +110,14 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
   if (!surface) return held;
 
   // Red and blue change places, in place: renderers want that order, and a large picture is not copied once more.
-  std::uint8_t alphaOfAll = 255;
+  std::uint8_t alphaOfAll = Opaque;
   for (Color& pixel :
        std::span(static_cast<Color*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h)) {
     std::swap(pixel.r, pixel.b);
     alphaOfAll &= pixel.a;
   }
   held = upload(*surface);
-  held.opaque_ = alphaOfAll == 255;
+  held.opaque_ = alphaOfAll == Opaque;
   return held;
 }
 

@@ -152,7 +152,7 @@ void Screen::dropStaleCopies() {
 }
 
 void Screen::replayPlainly() {
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, Opaque);
   SDL_RenderClear(renderer_.get());
   for (const Stroke& stroke : lastFrame_) draw(stroke, area());
   SDL_RenderPresent(renderer_.get());

@@ -253,7 +253,7 @@ Action fadeTo(float seconds, int opacity) {
   });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
+Action fadeIn(float seconds) { return fadeTo(seconds, Opaque); }
 Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
 
 Action progressTo(float seconds, float percent) {

@@ -45,7 +45,7 @@ void Node::setSize(Size size) { change(size_, size); }
 void Node::setScale(float x, float y) { change(scale_, {x, y}); }
 void Node::setRotation(float degrees) { change(rotation_, degrees); }
 void Node::setTurn(float degrees) { change(turn_, degrees); }
-void Node::setOpacity(int opacity) { change(tint_, tint_.withAlpha(std::clamp(opacity, 0, 255))); }
+void Node::setOpacity(int opacity) { change(tint_, tint_.withAlpha(std::clamp(opacity, 0, Opaque))); }
 void Node::setTint(Color tint) { change(tint_, tint.withAlpha(tint_.a)); }
 void Node::setFadesChildren(bool fades) { change(fadesChildren_, fades); }
 void Node::setClipsChildren(bool clips) { change(clipsChildren_, clips); }
@@ -202,7 +202,7 @@ void Node::paint(Painter& painter, const Transform& parentToCanvas, int parentOp
     if (first == last) return;
     painter.setNode(transform, tint);
     const Painter::Clip clip(painter, clipsChildren_ ? std::optional(Rect(size_)) : std::nullopt);
-    for (; first != last; ++first) (*first)->paint(painter, transform, fadesChildren_ ? tint.a : 255);
+    for (; first != last; ++first) (*first)->paint(painter, transform, fadesChildren_ ? tint.a : Opaque);
   };
 
   const auto inFront = std::ranges::partition_point(children_, [](const auto& child) { return child->z_ < 0; });

@@ -95,7 +95,7 @@ void ParticleBurst::draw(Painter& painter) {
     const Point across = Point{-along.y, along.x} * 0.6F;
     const Point at = piece.position - position();
     painter.fillFan({at - along - across, at + along - across, at + along + across, at - along + across},
-                    piece.color.withAlpha(static_cast<int>(255 * (1 - worn * worn))));
+                    piece.color.withAlpha(static_cast<int>(Opaque * (1 - worn * worn))));
   }
 }
 

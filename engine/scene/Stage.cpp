@@ -133,7 +133,7 @@ void Stage::pressBack() {
 void Stage::draw(Painter& painter) {
   needsDrawing_ = false;
   painter.beginFrame();
-  if (scene_) scene_->paint(painter, {}, 255);
+  if (scene_) scene_->paint(painter, {}, Opaque);
 }
 
 }  // namespace engine
