@@ -171,7 +171,7 @@ void RectButton::update() {
   flashOpacity_ -= FlashFade;
   if (!flash_ || flashOpacity_ <= FaintestFlash) return stopEffect();
   flash_->setSize({width() + flashGrowth_, height() + flashGrowth_});
-  flash_->setOpacity(static_cast<int>(flashOpacity_ * 255));
+  flash_->setOpacity(static_cast<int>(flashOpacity_ * Opaque));
   flash_->setVisible(true);
 }
 

@@ -31,6 +31,7 @@ using engine::Menu;
 using engine::MenuItem;
 using engine::NineSlice;
 using engine::Node;
+using engine::Opaque;
 using engine::Point;
 using engine::Rect;
 using engine::ScrollView;

@@ -27,7 +27,7 @@ void Pot::payTo(Point winner) {
   if (!plate_->visible()) return;
   for (int viewSeat = 0; viewSeat < seat::Count; ++viewSeat) hideChip(viewSeat);
   plate_->setVisibleLayer(false);
-  potChipSprite_.at(plate_->iconPosition()).shown(true).faded(255);
+  potChipSprite_.at(plate_->iconPosition()).shown(true).faded(Opaque);
   potChipSprite_->run(action::moveTo(0.8F, winner));
   potChipSprite_->run(action::sequence({action::delay(0.3F), action::fadeOut(0.7F)}));
 }

@@ -39,7 +39,7 @@ std::optional<Choice> choiceFromEnd(std::size_t place);
 /// Adds the "x2" badge when the factor is a bonus. Gives the height of its text, or 0.
 float addBonusBadge(Node& parent, Point position, int factor);
 /// Adds an amount with a chip after it that ends at `right`. Gives the width of the two.
-float addChipAmount(Node& parent, Point right, std::int64_t amount, int opacity = 255);
+float addChipAmount(Node& parent, Point right, std::int64_t amount, int opacity = Opaque);
 /// Adds the picture of an offer to its row.
 Handle<Sprite> addOfferPicture(Node& parent, float y, Picture picture);
 

@@ -97,7 +97,7 @@ PayLines::PayLines() {
 void PayLines::preview(int count) {
   clear();
   for (int line = 0; line < LineCount; ++line) {
-    lineTiles_[line]->setOpacity(line < count ? 255 : DimmedTile);
+    lineTiles_[line]->setOpacity(line < count ? Opaque : DimmedTile);
     linePolylines_[line]->setVisible(line < count);
   }
 }

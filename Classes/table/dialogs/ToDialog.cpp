@@ -93,6 +93,6 @@ void ToDialog::drawPoint(std::int64_t level) {
   upperColumn_->setRect({0, 0, 1, 242 - height});
   lowerColumn_->setRect({0, 251 - height, 1, height + 18});
   marker_->setY(GaugeBottom + height);
-  marker_->setOpacity(255 - std::abs(BrightestHeight - wholeHeight) * MarkerFade / BrightestHeight);
+  marker_->setOpacity(Opaque - std::abs(BrightestHeight - wholeHeight) * MarkerFade / BrightestHeight);
   floatingAmount_->setY(GaugeBottom + height);
 }

@@ -39,5 +39,5 @@ void TurnTimer::addGlow(float seconds) {
   const float across = glow->scaleX();
   const float up = glow->scaleY();
   glow->run(repeat(sequence({scaleTo(seconds / 4, up, across), scaleTo(seconds / 4, across, up)}), 2));
-  glow->run(forever(sequence({fadeTo(2, 255), delay(1), fadeTo(2, 150)})));
+  glow->run(forever(sequence({fadeTo(2, Opaque), delay(1), fadeTo(2, 150)})));
 }
