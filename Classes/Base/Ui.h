@@ -15,9 +15,3 @@
 #include "Base/PictureUtil.h"
 #include "Base/TextUtil.h"
 #include "Base/ToastCustom.h"
-#include "engine/Random.h"
-
-/// Both ends are included.
-inline int get_random(int lowest, int highest) {  // NOLINT(readability-identifier-naming)
-  return engine::randomInt(lowest, highest);
-}

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/ParticleBurst.h"
+#include "engine/Random.h"
 #include "sidegames/slot/CircleLayer.h"
 #include "sidegames/slot/HelpSlotDialog.h"
 #include "sidegames/slot/LineDialog.h"

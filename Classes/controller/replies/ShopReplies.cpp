@@ -7,6 +7,7 @@
 #include "controller/Routes.h"
 #include "controller/host/Host.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Store.h"
 #include "network/wire/MyIO.h"
 #include "network/wire/SendData.h"

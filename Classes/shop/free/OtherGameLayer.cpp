@@ -4,6 +4,7 @@
 
 #include "Base/Ui.h"
 #include "controller/GameController.h"
+#include "engine/Random.h"
 #include "network/ImageLoader.h"
 #include "shop/free/RewardedAd.h"
 
@@ -43,7 +44,7 @@ class GameRow : public TableCell {
 std::string trackingLink(const OtherGameModel& game) {
   constexpr int HighestClickId = 60000;
   return game.link + "?packetname=2&deviceid=" + Util::percentEncode(controller().deviceId) +
-         "&clickid=" + std::to_string(get_random(0, HighestClickId)) +
+         "&clickid=" + std::to_string(engine::randomInt(0, HighestClickId)) +
          "&nick=" + Util::percentEncode(controller().player.getNick()) + "&gameid=1";
 }
 
