@@ -62,4 +62,11 @@ double leadingDecimal(std::string_view text) {
 
 std::int64_t systemCurrentMilisecond() { return engine::clock::wallMilliseconds(); }
 
+std::tm localTime(std::int64_t milliseconds) {
+  const std::time_t seconds = milliseconds / MillisecondsPerSecond;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return local;
+}
+
 }  // namespace Util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 
 /// Numbers that come from the server or the player: arithmetic that cannot overflow, and parsing without the locale.
@@ -17,7 +18,11 @@ std::int64_t leadingInteger(std::string_view text);
 /// The decimal number at the start of the text, after blanks and a sign; 0 when there is none or it is not finite.
 double leadingDecimal(std::string_view text);
 
+inline constexpr std::int64_t MillisecondsPerSecond = 1000;
+
 /// Milliseconds since 1970 by the engine's clock. Safe on any thread.
 std::int64_t systemCurrentMilisecond();
+/// The date and time on the device at such a moment.
+std::tm localTime(std::int64_t milliseconds);
 
 }  // namespace Util

@@ -26,7 +26,7 @@ constexpr float EmoticonFadeSeconds = 0.8F;
 bool hasWaited(std::int64_t since, std::int64_t pauseMs, const std::string& ending) {
   const std::int64_t leftMs = since + pauseMs - Util::systemCurrentMilisecond();
   if (leftMs <= 0) return true;
-  const auto seconds = std::max<std::int64_t>(leftMs / 1000, 1);
+  const auto seconds = std::max<std::int64_t>(leftMs / Util::MillisecondsPerSecond, 1);
   controller().showToast("Còn " + std::to_string(seconds) + ending, PauseToastSeconds);
   return false;
 }

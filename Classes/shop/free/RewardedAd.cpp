@@ -18,13 +18,10 @@ constexpr std::string_view CountKey = "key_count_ads";
 constexpr std::string_view TimeKey = "key_time_ads";
 
 constexpr int DailyLimit = 20;
-constexpr std::int64_t SecondMs = 1000;
-constexpr std::int64_t PauseMs = 60 * SecondMs;
+constexpr std::int64_t PauseMs = 60 * Util::MillisecondsPerSecond;
 
 bool countersAreOf(std::int64_t milliseconds) {
-  const std::time_t seconds = milliseconds / SecondMs;
-  std::tm date{};
-  localtime_r(&seconds, &date);
+  const std::tm date = Util::localTime(milliseconds);
   return store::getInt(DayKey, -1) == date.tm_mday && store::getInt(MonthKey, -1) == date.tm_mon;
 }
 
@@ -43,7 +40,7 @@ void requestRewardedAd() {
   engine::log("---Thoi gian: ", now, ", ", last, ", ", passed, "--------");
   // A last time that lies ahead means that the clock was set back.
   if (passed >= 0 && passed <= PauseMs) {
-    const auto seconds = std::to_string((PauseMs - passed) / SecondMs);
+    const auto seconds = std::to_string((PauseMs - passed) / Util::MillisecondsPerSecond);
     return controller().showToast("Bạn chỉ có thể sử dụng lại tính năng này sau " + seconds + " giây.", 1);
   }
   store::setString(TimeKey, std::to_string(now));

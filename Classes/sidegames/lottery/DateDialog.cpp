@@ -24,9 +24,7 @@ struct Date {
 
 Date today() {
   constexpr int TmBaseYear = 1900;
-  const std::time_t seconds = Util::systemCurrentMilisecond() / 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = Util::localTime(Util::systemCurrentMilisecond());
   return {local.tm_mday, local.tm_mon + 1, std::max(local.tm_year + TmBaseYear, FirstYear)};
 }
 
