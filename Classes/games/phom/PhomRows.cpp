@@ -16,7 +16,7 @@ constexpr Row Thrown{{150, 653, 297, 80}, {39, 78, 65, 26}, 0.15F};
 Point placeOf(const Row& row, int viewSeat, int index, int count) {
   if (!seat::isAtSide(viewSeat)) return {cardrow::centredLeft(count) + index * cardrow::Step, row.across[viewSeat]};
   constexpr int LongestCentredColumn = 9;
-  const int top = count > LongestCentredColumn ? 393 : (cardrow::columnHeight(count) + 480) / 2 - 61;
+  const int top = count > LongestCentredColumn ? 393 : cardrow::centredTop(count);
   return {row.across[viewSeat], top - index * cardrow::ColumnStep};
 }
 
