@@ -8,6 +8,9 @@ using std::chrono::days;
 constexpr std::chrono::minutes DrawsOver{18 * 60 + 30};
 constexpr Chips ChipsPerPoint = 23'000;
 constexpr int North = 0;
+/// A bet is on the last two digits of a prize, 00 to 99.
+constexpr int BetDigits = 2;
+constexpr int BetNumbers = 100;
 
 struct Prize {
   int numbers;
@@ -60,8 +63,8 @@ void writeDraw(Writer& reply, Day day, int regionId) {
 
 std::vector<LotteryBet> inventPastBets(Day day) {
   const int special = specialNumber(day);
-  return {{(special + 31) % 100, LotteryBet::Special, 10'000, LotteryBet::Lost},
-          {(special + 58) % 100, LotteryBet::Special, 25'000, LotteryBet::Lost},
+  return {{(special + 31) % BetNumbers, LotteryBet::Special, 10'000, LotteryBet::Lost},
+          {(special + 58) % BetNumbers, LotteryBet::Special, 25'000, LotteryBet::Lost},
           {special, LotteryBet::Loto, 5, LotteryBet::Won, 1}};
 }
 
@@ -71,7 +74,7 @@ Day latestDrawDay(Time now) { return localDay(now - DrawsOver); }
 
 int specialNumber(Day day) {
   Random random = drawOf(day, North);
-  return std::stoi(drawNumbers(NorthernPrizes[0], random)) % 100;
+  return std::stoi(drawNumbers(NorthernPrizes[0], random)) % BetNumbers;
 }
 
 Lottery::Lottery(Session& session) : session_(session) {
@@ -99,11 +102,12 @@ void Lottery::onBet(Reader& request) {
   const Chips cost = request.i64();
   const auto kind = request.i32() == LotteryBet::Special ? LotteryBet::Special : LotteryBet::Loto;
   const int number = request.i32();
-  if (cost <= 0 || number < 0 || number > 99) return session_.refuse(Command::LotteryBet, "Cược không hợp lệ.");
+  const bool isValid = cost > 0 && number >= 0 && number < BetNumbers;
+  if (!isValid) return session_.refuse(Command::LotteryBet, "Cược không hợp lệ.");
   if (!session_.account().pay(cost)) return session_.refuse(Command::LotteryBet, NotEnoughChips);
 
   bets_.push_back({number, kind, kind == LotteryBet::Loto ? cost / ChipsPerPoint : cost});
-  const auto text = "Bạn đã đặt " + formatChips(cost) + " chip cho số " + formatDigits(number, 2) + ".";
+  const auto text = "Bạn đã đặt " + formatChips(cost) + " chip cho số " + formatDigits(number, BetDigits) + ".";
   session_.send(Command::LotteryBet, Writer().i32(StatusAccepted).text(text).i64(cost));
 }
 
