@@ -27,6 +27,8 @@ constexpr std::array<Presets, 6> PresetsByMoney{{
 }};
 /// Of the maximum, for a player with less money than any of those rows.
 constexpr ByTenth Percents{1, 2, 3, 5, 10, 20, 30, 50, 80, 100};
+/// Such a share is raised to the next multiple of this.
+constexpr std::int64_t ShareUnit = 100;
 
 struct Step {
   std::int64_t fromMoney;
@@ -54,7 +56,7 @@ std::int64_t presetFor(int tenth, std::int64_t money, std::int64_t maximum) {
   }
   if (tenth == Tenths - 1) return maximum;
   const std::int64_t share = maximum * Percents.at(tenth) / 100;
-  return (share / 100 + 1) * 100;
+  return (share / ShareUnit + 1) * ShareUnit;
 }
 
 }  // namespace
