@@ -1,5 +1,6 @@
 #include "Base/Sound.h"
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 
 bool SoundEffect = false;
@@ -11,12 +12,6 @@ void playSoundEffect(Sound sound) {
 }
 
 void playClick() { playSoundEffect(sound::Click); }
-
-engine::audio::EffectId playSoundEffectLoop(Sound sound, bool loop) {
-  return SoundEffect ? 0 : engine::audio::playEffect(sound.name, loop);
-}
-
-void stopSoundEffect(engine::audio::EffectId id) { engine::audio::stopEffect(id); }
 
 void stopSoundEffect() { engine::audio::stopAllEffects(); }
 

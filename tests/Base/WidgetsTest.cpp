@@ -131,14 +131,12 @@ TEST_F(Widgets, MutingSilencesEveryChannel) {
   SoundEffect = true;
   playClick();
   playSoundBg(sound::Click);
-  EXPECT_EQ(playSoundEffectLoop(sound::Click, true), 0U);
   SoundEffect = false;
   EXPECT_EQ(player.takeSounds(), Events{});
 
   playClick();
   playSoundBg(sound::Click);
-  EXPECT_NE(playSoundEffectLoop(sound::Click, true), 0U);
-  EXPECT_EQ(player.takeSounds().size(), 3U);
+  EXPECT_EQ(player.takeSounds().size(), 2U);
 }
 
 }  // namespace
