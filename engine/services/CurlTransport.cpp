@@ -7,18 +7,26 @@
 #include <utility>
 #include <vector>
 
-#include <curl/curl.h>
+#include "engine/services/Curl.h"
 
 namespace engine::http {
 namespace {
 
 constexpr const char* AllowedSchemes = "http,https";
 constexpr long MaxRedirects = 5;
+constexpr const char* NoLibrary = "libcurl cannot be loaded";
+
+/// A request as it was asked for, before the transport's thread takes it up.
+struct Arrival {
+  Request request;
+  Transport::Reply reply;
+};
 
 /// One request, from its start to its answer.
 class Transfer {
  public:
-  Transfer(Request request, Transport::Reply reply) : request_(std::move(request)), reply_(std::move(reply)) {
+  Transfer(const Curl& curl, Arrival arrival)
+      : curl_(curl), request_(std::move(arrival.request)), reply_(std::move(arrival.reply)) {
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, AllowedSchemes);
     set(CURLOPT_REDIR_PROTOCOLS_STR, AllowedSchemes);
@@ -37,18 +45,18 @@ class Transfer {
 
   void finish(CURLcode result) {
     if (result != CURLE_OK) {
-      reply_({.error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)});
+      reply_({.error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_.easyStrerror(result)});
       return;
     }
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     reply_({.status = static_cast<int>(status), .body = std::move(body_)});
   }
 
  private:
   template <class Value>
   void set(CURLoption option, Value value) {
-    curl_easy_setopt(handle(), option, value);
+    curl_.easySetopt(handle(), option, value);
   }
 
   static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
@@ -58,40 +66,68 @@ class Transfer {
     return count;
   }
 
+  const Curl& curl_;
   Request request_;
   Transport::Reply reply_;
   std::string body_;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_.easyInit(), curl_.easyCleanup};
 };
 
-/// Runs all transfers side by side on one thread, which sleeps while there are none.
+/// Runs all transfers side by side on one thread, which sleeps while there are none. That thread also loads libcurl,
+/// so that no frame waits for it.
 class CurlTransport : public Transport {
  public:
   void fetch(Request request, Reply reply) override {
-    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(reply));
-    const std::lock_guard lock(mutex_);
-    arrivals_.push_back(std::move(transfer));
-    curl_multi_wakeup(multi_.get());
+    std::unique_lock lock(mutex_);
+    if (unavailable_) {
+      lock.unlock();
+      reply({.error = NoLibrary});
+      return;
+    }
+    arrivals_.push_back({std::move(request), std::move(reply)});
+    if (multi_) curl_->multiWakeup(multi_.get());
   }
 
  private:
   void serve(const std::stop_token& stop) {
-    const std::stop_callback wakeOnStop(stop, [this] { curl_multi_wakeup(multi_.get()); });
+    if (!start()) return;
+    const std::stop_callback wakeOnStop(stop, [this] { curl_->multiWakeup(multi_.get()); });
     while (!stop.stop_requested()) {
       startArrivals();
       int stillRunning = 0;
-      curl_multi_perform(multi_.get(), &stillRunning);
+      curl_->multiPerform(multi_.get(), &stillRunning);
       answerFinished();
-      if (!stop.stop_requested()) curl_multi_poll(multi_.get(), nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+      if (!stop.stop_requested()) curl_->multiPoll(multi_.get(), nullptr, 0, std::numeric_limits<int>::max(), nullptr);
     }
-    for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
+    for (const auto& [handle, transfer] : running_) curl_->multiRemoveHandle(multi_.get(), handle);
+  }
+
+  /// False, with every request so far answered, when libcurl cannot be had.
+  bool start() {
+    const Curl* library = curl();
+    std::unique_lock lock(mutex_);
+    if (library) {
+      curl_ = library;
+      multi_ = {library->multiInit(), library->multiCleanup};
+      return true;
+    }
+    unavailable_ = true;
+    const auto refused = std::exchange(arrivals_, {});
+    lock.unlock();
+    for (const Arrival& arrival : refused) arrival.reply({.error = NoLibrary});
+    return false;
   }
 
   void startArrivals() {
-    const std::lock_guard lock(mutex_);
-    for (auto& transfer : std::exchange(arrivals_, {})) {
+    std::vector<Arrival> taken;
+    {
+      const std::lock_guard lock(mutex_);
+      taken.swap(arrivals_);
+    }
+    for (Arrival& arrival : taken) {
+      auto transfer = std::make_unique<Transfer>(*curl_, std::move(arrival));
       CURL* handle = transfer->handle();
-      if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
+      if (curl_->multiAddHandle(multi_.get(), handle) == CURLM_OK) {
         running_.emplace(handle, std::move(transfer));
       } else {
         transfer->finish(CURLE_FAILED_INIT);
@@ -101,27 +137,27 @@ class CurlTransport : public Transport {
 
   void answerFinished() {
     int messagesLeft = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &messagesLeft)) {
+    while (const CURLMsg* message = curl_->multiInfoRead(multi_.get(), &messagesLeft)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto finished = running_.extract(message->easy_handle);
       finished.mapped()->finish(message->data.result);
-      curl_multi_remove_handle(multi_.get(), finished.key());
+      curl_->multiRemoveHandle(multi_.get(), finished.key());
     }
   }
 
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
   std::mutex mutex_;
-  std::vector<std::unique_ptr<Transfer>> arrivals_;
+  /// These three change under the lock, and only once.
+  const Curl* curl_ = nullptr;
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, nullptr};
+  bool unavailable_ = false;
+  std::vector<Arrival> arrivals_;
+  /// Only the thread uses these.
   std::map<CURL*, std::unique_ptr<Transfer>> running_;
   std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
 };
 
 }  // namespace
 
-std::shared_ptr<Transport> makeCurlTransport() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  return std::make_shared<CurlTransport>();
-}
+std::shared_ptr<Transport> makeCurlTransport() { return std::make_shared<CurlTransport>(); }
 
 }  // namespace engine::http

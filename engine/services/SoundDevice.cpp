@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/services/SharedLibrary.h"
 
 namespace engine::audio {
 namespace {
@@ -29,6 +31,35 @@ constexpr int AllChannels = -1;
 constexpr int Forever = -1;
 constexpr std::chrono::seconds IdleCheckInterval{3};
 
+/// The functions of SDL_mixer that the device calls. They are looked up when the first sound is played, because
+/// SDL_mixer and the decoders that it loads would otherwise lengthen every start.
+struct MixerLibrary {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+
+  decltype(&Mix_OpenAudioDevice) openAudioDevice = library.find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+  decltype(&Mix_CloseAudio) closeAudio = library.find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+  decltype(&Mix_Quit) quit = library.find<decltype(Mix_Quit)>("Mix_Quit");
+  decltype(&Mix_AllocateChannels) allocateChannels =
+      library.find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+  decltype(&Mix_ReserveChannels) reserveChannels = library.find<decltype(Mix_ReserveChannels)>("Mix_ReserveChannels");
+  decltype(&Mix_LoadWAV) loadWav = library.find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
+  decltype(&Mix_FreeChunk) freeChunk = library.find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+  decltype(&Mix_PlayChannel) playChannel = library.find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+  decltype(&Mix_HaltChannel) haltChannel = library.find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+  decltype(&Mix_Playing) playing = library.find<decltype(Mix_Playing)>("Mix_Playing");
+};
+
+/// Loads SDL_mixer on the first call. Null, after a log line, when it cannot be loaded.
+const MixerLibrary* mixerLibrary() {
+  static const std::unique_ptr<const MixerLibrary> loaded = []() -> std::unique_ptr<const MixerLibrary> {
+    auto functions = std::make_unique<MixerLibrary>();
+    if (functions->library.error().empty()) return functions;
+    log("Playing without sound: ", functions->library.error());
+    return nullptr;
+  }();
+  return loaded.get();
+}
+
 /// SDL_mixer's channels and the decoded sounds. The device is opened for a sound and can be closed between sounds.
 class Mixer {
  public:
@@ -38,12 +69,12 @@ class Mixer {
 
   void playEffect(EffectId id, const std::string& file, bool loop) {
     Mix_Chunk* sound = prepare(file);
-    const int channel = sound ? Mix_PlayChannel(AllChannels, sound, loop ? Forever : 0) : -1;
+    const int channel = sound ? library_->playChannel(AllChannels, sound, loop ? Forever : 0) : -1;
     if (channel >= 0) effectOnChannel_.at(channel) = id;
   }
 
   void playMusic(const std::string& file) {
-    if (Mix_Chunk* sound = prepare(file)) Mix_PlayChannel(MusicChannel, sound, 0);
+    if (Mix_Chunk* sound = prepare(file)) library_->playChannel(MusicChannel, sound, 0);
   }
 
   void stopEffect(EffectId id) {
@@ -59,7 +90,7 @@ class Mixer {
   void stopMusic() { halt(MusicChannel); }
 
   void closeIfSilent() {
-    if (open_ && Mix_Playing(AllChannels) == 0) close();
+    if (open_ && library_->playing(AllChannels) == 0) close();
   }
 
  private:
@@ -68,10 +99,10 @@ class Mixer {
   bool open() {
     if (open_) return true;
     // No change of format is allowed, so what was decoded for one opening fits the next.
-    open_ = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples, nullptr, 0) == 0;
+    open_ = library_->openAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples, nullptr, 0) == 0;
     if (open_) {
-      Mix_AllocateChannels(ChannelCount);
-      Mix_ReserveChannels(FirstEffectChannel);
+      library_->allocateChannels(ChannelCount);
+      library_->reserveChannels(FirstEffectChannel);
     } else if (!everOpened_) {
       log("Playing without sound: ", Mix_GetError());
       noDevice_ = true;
@@ -81,30 +112,32 @@ class Mixer {
   }
 
   void close() {
-    if (std::exchange(open_, false)) Mix_CloseAudio();
+    if (std::exchange(open_, false)) library_->closeAudio();
   }
 
   void halt(int channel) const {
-    if (open_) Mix_HaltChannel(channel);
+    if (open_) library_->haltChannel(channel);
   }
 
   Mix_Chunk* prepare(const std::string& file) {
     if (noDevice_ || !open()) return nullptr;
     if (const auto found = sounds_.find(file); found != sounds_.end()) return found->second.get();
 
-    Sound sound(Mix_LoadWAV((files::assetsPath() / file).c_str()), Mix_FreeChunk);
+    Sound sound(library_->loadWav((files::assetsPath() / file).c_str()), library_->freeChunk);
     if (!sound) log("Cannot play ", file, ": ", Mix_GetError());
     return sounds_.emplace(file, std::move(sound)).first->second.get();
   }
 
+  const MixerLibrary* library_ = mixerLibrary();
   bool open_ = false;
   bool everOpened_ = false;
-  bool noDevice_ = false;
+  bool noDevice_ = library_ == nullptr;
   std::array<EffectId, ChannelCount> effectOnChannel_{};
   std::map<std::string, Sound> sounds_;
 };
 
-/// Drives the mixer on a thread of its own, so that opening the device and decoding never hold up a frame. An open
+/// Drives the mixer on a thread of its own, so that loading SDL_mixer, opening the device and decoding never hold up a
+/// frame. An open
 /// device mixes silence all the time, so it is closed again a few seconds after the last sound.
 class SoundDevice : public Output {
  public:
@@ -123,7 +156,7 @@ class SoundDevice : public Output {
     if (!thread_.joinable()) return;
     thread_.request_stop();
     thread_.join();
-    Mix_Quit();
+    if (const MixerLibrary* library = mixerLibrary()) library->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 

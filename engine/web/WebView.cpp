@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include <curl/curl.h>
 #include <litehtml/litehtml.h>
 
 #include "engine/Drawing.h"
@@ -12,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/services/Curl.h"
 
 namespace engine {
 namespace {
@@ -43,16 +43,18 @@ constexpr const char* DefaultStyle = R"(
 
 constexpr const char* FailurePage = R"(<p style="text-align: center; margin-top: 160px">Không tải được trang.</p>)";
 
-/// Empty when either is no address.
+/// Empty when either is no address, or when libcurl cannot be loaded.
 std::string resolve(const std::string& base, const char* reference) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  const http::Curl* curl = http::curl();
+  if (!curl) return {};
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl->url(), curl->urlCleanup);
   char* text = nullptr;
-  if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_URL, reference, 0) != CURLUE_OK ||
-      curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+  if (curl->urlSet(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+      curl->urlSet(url.get(), CURLUPART_URL, reference, 0) != CURLUE_OK ||
+      curl->urlGet(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
     return {};
   }
-  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl->free);
   return text;
 }
 

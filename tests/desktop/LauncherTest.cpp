@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/RealWindow.h"
@@ -7,6 +9,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 class Launcher : public testing::Test {
  protected:
@@ -72,6 +75,16 @@ TEST_F(Launcher, TheWindowOpensAndEachWayOfEndingIsClean) {
     ASSERT_TRUE(eventually([&] { return display.sizeOf("Pelvano").empty(); }));
   }
   EXPECT_EQ(std::filesystem::status(home / ".local/share/pelvano").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(Launcher, TheFirstFrameWaitsNeitherForHttpNorForSound) {
+  const VirtualDisplay display;
+  const Process launcher = start({}, display.name());
+  ASSERT_TRUE(launcher.awaitLine("First frame drawn")) << launcher.output();
+  std::ifstream mapsFile("/proc/" + std::to_string(launcher.id()) + "/maps");
+  const std::string maps{std::istreambuf_iterator<char>(mapsFile), {}};
+  ASSERT_THAT(maps, HasSubstr("libSDL2-2.0.so"));
+  EXPECT_THAT(maps, AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libSDL2_mixer"))));
 }
 
 TEST_F(Launcher, MouseClicksLeadFromTheSplashToATableList) {
