@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include <librsvg/rsvg.h>
+#include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -44,6 +48,34 @@ void bleedColour(std::span<Pixel> pixels, int width, int height) {
   }
 }
 
+/// Writes the rows as they are, with none of PNG's filters, at zlib's best compression. For these drawings that packs
+/// smaller than libpng's own choice of filters, and decodes in little more than half the time, which the client would
+/// otherwise spend on opening each screen.
+bool savePng(GdkPixbuf* image, const char* target) {
+  FILE* file = std::fopen(target, "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  bool written = false;
+  // libpng reports an error, after printing it, by a jump back to here.
+  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+    const int height = gdk_pixbuf_get_height(image);
+    const int rowBytes = gdk_pixbuf_get_rowstride(image);
+    guchar* pixels = gdk_pixbuf_get_pixels(image);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, gdk_pixbuf_get_width(image), height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
+    png_write_info(png, info);
+    for (int row = 0; row < height; ++row) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(row) * rowBytes);
+    png_write_end(png, info);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0 && written;
+}
+
 bool rasterise(const char* source, const std::string& target, GError** error) {
   const Object<RsvgHandle> document(rsvg_handle_new_from_file(source, error));
   if (!document) return false;
@@ -59,7 +91,7 @@ bool rasterise(const char* source, const std::string& target, GError** error) {
   const std::string partial = target + ".part";
   const bool saved = target.ends_with(".jpg")
                          ? gdk_pixbuf_save(image.get(), partial.c_str(), "jpeg", error, "quality", "92", nullptr)
-                         : gdk_pixbuf_save(image.get(), partial.c_str(), "png", error, "compression", "4", nullptr);
+                         : savePng(image.get(), partial.c_str());
   return saved && std::rename(partial.c_str(), target.c_str()) == 0;
 }
 
