@@ -78,12 +78,13 @@ std::shared_ptr<SDL_Texture> Screen::upload(const SDL_Surface& surface) const {
 }
 
 void Screen::show(std::vector<Stroke> frame) {
+  ++frameNumber_;
   const auto regions = keepsLastFrame_ ? differences(frame) : std::vector{area()};
   for (const Box region : regions) redraw(frame, region);
   if (!regions.empty()) SDL_RenderPresent(renderer_.get());
   lastFrame_ = std::move(frame);
   keepsLastFrame_ = onProcessor_;
-  dropStaleCopies();
+  if (std::exchange(copiesToSweep_, false)) dropStaleCopies();
 }
 
 std::vector<Box> Screen::differences(const std::vector<Stroke>& frame) const {
@@ -135,20 +136,26 @@ Stroke Screen::resampled(Stroke stroke) {
     draw({stroke.texture, stroke.from, whole, whole, Color{}, stroke.flip, true}, whole);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     clip_ = {};
+    copiesToSweep_ = true;
   }
-  kept.usedInFrame = true;
+  kept.drawnInFrame = frameNumber_;
   return kept.copy ? Stroke{kept.copy, whole, stroke.to, stroke.clip, stroke.color, SDL_FLIP_NONE, stroke.opaque}
                    : stroke;
 }
 
 void Screen::dropStaleCopies() {
+  const auto pixelsOf = [](const ResampleKey& key) { return static_cast<long>(std::get<2>(key)) * std::get<3>(key); };
+  const long budget = pixelsIn(area()) * CopyBudgetInScreens;
   long pixels = 0;
-  for (const auto& [key, kept] : copies_) pixels += static_cast<long>(std::get<2>(key)) * std::get<3>(key);
-  const bool overBudget = pixels > pixelsIn(area()) * CopyBudgetInScreens;
+  for (const auto& [key, kept] : copies_) pixels += pixelsOf(key);
+  const bool overBudget = pixels > budget;
   std::erase_if(copies_, [&](const auto& entry) {
-    return entry.second.source.expired() || (overBudget && !entry.second.usedInFrame);
+    const bool stale = entry.second.source.expired() || (overBudget && entry.second.drawnInFrame != frameNumber_);
+    if (stale) pixels -= pixelsOf(entry.first);
+    return stale;
   });
-  for (auto& [key, kept] : copies_) kept.usedInFrame = false;
+  // Those of this frame stay; the next frame may show fewer of them.
+  copiesToSweep_ = pixels > budget;
 }
 
 void Screen::replayPlainly() {

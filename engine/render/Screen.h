@@ -66,7 +66,7 @@ class Screen {
   struct Resampled {
     std::weak_ptr<SDL_Texture> source;
     std::shared_ptr<SDL_Texture> copy;
-    bool usedInFrame = false;
+    long drawnInFrame = 0;
   };
   /// The source texture, its rectangle, the size shown and the flip.
   using ResampleKey = std::tuple<SDL_Texture*, std::array<int, 4>, int, int, int>;
@@ -83,6 +83,9 @@ class Screen {
   bool keepsLastFrame_ = false;
   std::vector<Stroke> lastFrame_;
   std::map<ResampleKey, Resampled> copies_;
+  /// Copies are looked through only after one was made or while they are over their budget, not in every frame.
+  bool copiesToSweep_ = false;
+  long frameNumber_ = 0;
   Box clip_;
 };
 
