@@ -142,7 +142,8 @@ double scrollingCost(int rows) {
   list->reload();
 
   std::vector<double> costs;
-  for (int frame = 0; frame < 3000; ++frame) {
+  constexpr int Frames = 1000;
+  for (int frame = 0; frame < Frames; ++frame) {
     const double start = threadMilliseconds();
     list->setOffset(list->minOffset() * 0.5F + Point{0, 300 * std::sin(frame * 0.05)});
     driver.frame();
@@ -152,13 +153,21 @@ double scrollingCost(int rows) {
   return percentile(costs, 0.5);
 }
 
+/// Of pairs measured one right after the other, so that what else the machine does weighs on both lists alike.
+double scrollingRatio() {
+  constexpr int Pairs = 5;
+  std::vector<double> ratios;
+  for (int pair = 0; pair < Pairs; ++pair) ratios.push_back(scrollingCost(10'000) / scrollingCost(20));
+  return percentile(ratios, 0.5);
+}
+
 }  // namespace
 
 void measureFrames() {
   measureBusiestFrames();
   measureOpenings();
   measureTap();
-  report("A frame of scrolling 10,000 rows against one of 20", scrollingCost(10'000) / scrollingCost(20), 1.1, "x");
+  report("A frame of scrolling 10,000 rows against 20, median of 5 pairs", scrollingRatio(), 1.1, "x");
 }
 
 }  // namespace bench
