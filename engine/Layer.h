@@ -25,10 +25,10 @@ class Layer : public Node {
   void setTouchEnabled(bool enabled);
   /// Whether a touch that this layer claims is kept from the layers under it. Off at first.
   void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
-  /// For the on-screen keyboard: while this layer listens, no touch goes past it, claimed or not.
+  /// For the on-screen keyboard: while this layer listens, no touch goes past it, claimed or not, and no Back.
   void setBlocksTouches(bool blocks) { blocksTouches_ = blocks; }
 
-  /// Off at first. Back goes to every layer that has keys on, topmost first.
+  /// Off at first. Back goes to every layer that has keys on, topmost first, and stops at one that blocks touches.
   void setKeysEnabled(bool enabled);
 
  protected:

@@ -126,7 +126,10 @@ void Stage::touchUp(Point point) {
 
 void Stage::pressBack() {
   for (const auto& [layer, epoch] : listeners(&Layer::keysEnabled_, &Layer::keysEpoch_)) {
-    if (layer->keysEpoch_ == epoch) layer->onBack();
+    if (layer->keysEpoch_ != epoch) continue;
+    const bool blocks = layer->blocksTouches_ && layer->touchEnabled_;
+    layer->onBack();
+    if (blocks) break;
   }
 }
 

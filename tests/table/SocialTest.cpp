@@ -57,6 +57,18 @@ TEST_F(TableSocial, AMessageOfTheServerClosesTheKeyboardThatWouldHideItsButton) 
   EXPECT_THAT(server.nextRequest(), IsRequest(Command::TableChat, Payload().i16(TableId).text("xin chao")));
 }
 
+TEST_F(TableSocial, BackWhileTypingOnlyPutsTheKeyboardAway) {
+  player.tap(picture::ChatButton);
+  player.type("xin");
+  player.back();
+  player.advance(1);
+  EXPECT_FALSE(player.sees("Space"));
+  EXPECT_FALSE(player.sees("Bạn muốn rời bàn chơi?"));
+
+  player.back();
+  EXPECT_TRUE(player.sees("Bạn muốn rời bàn chơi?"));
+}
+
 TEST_F(TableSocial, EachSeatHasOneBubbleForFiveSeconds) {
   says("an", "Một");
   says("an", "Chào cả nhà, chơi vui nhé!");

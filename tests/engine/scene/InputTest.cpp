@@ -36,7 +36,7 @@ struct Input : SceneTest {
   Handle<Ear> ear(std::string name) { return make<Ear>(std::move(name), events); }
 };
 
-TEST_F(Input, TouchesGoTopmostFirstUntilOneSwallowsOrBlocks) {
+TEST_F(Input, TouchesGoTopmostFirstUntilOneSwallowsOrBlocksAndBackStopsWhereTheyAreBlocked) {
   const auto parent = scene->add(ear("parent"));
   parent->add(ear("behind"), -1);
   const auto front = parent->add(ear("front")).hidden();
@@ -53,6 +53,13 @@ TEST_F(Input, TouchesGoTopmostFirstUntilOneSwallowsOrBlocks) {
   front->setBlocksTouches(true);
   driver.tap({1, 1});
   EXPECT_THAT(takeEvents(), ElementsAre("front began"));
+
+  // Back stops where touches are blocked, as the on-screen keyboard closes without the screen under it going back.
+  driver.back();
+  EXPECT_THAT(takeEvents(), ElementsAre("front back"));
+  front->setTouchEnabled(false);
+  driver.back();
+  EXPECT_THAT(takeEvents(), ElementsAre("front back", "parent back", "behind back"));
 }
 
 TEST_F(Input, TheBackThatClosesADialogDoesNotReachTheScreenItWakes) {
