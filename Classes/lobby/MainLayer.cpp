@@ -53,11 +53,11 @@ Point slotPlace() {
 
 }  // namespace
 
-/// A game's emblem over its title.
+/// A game's emblem over its title. The emblem keeps its shape on a stretched screen, as it does in the room list.
 class MainLayer::GameCell : public TableCell {
  public:
   GameCell()
-      : emblem_(add(make<Sprite>()).anchored(anchor::Bottom).at({92, 30})),
+      : emblem_(add(make<Node>()).at({92, 30}).unstretched()->add(make<Sprite>()).anchored(anchor::Bottom)),
         title_(add(boldLabel("", 27, color::BrightGold), 1).anchored(anchor::Bottom).at({85, 0})) {}
 
   void show(const GameModel& game) {

@@ -135,6 +135,29 @@ TEST_F(Lobby, AGameDoesNotOpenOverWhatWasOpenedDuringItsBurst) {
   EXPECT_THAT(server.nextRequest(), IsRequest(Command::GameId, Payload().i8(15)));
 }
 
+/// Sets the size of the window for the fixture that follows it among the bases, and puts the old size back.
+class TwiceAsWideAsHigh {
+ protected:
+  TwiceAsWideAsHigh() { ::setenv(Variable, "1000x500", 1); }
+  ~TwiceAsWideAsHigh() { old_ ? ::setenv(Variable, old_->c_str(), 1) : ::unsetenv(Variable); }
+
+ private:
+  static constexpr const char* Variable = "PELVANO_TEST_SIZE";
+  std::optional<std::string> old_ =
+      std::getenv(Variable) ? std::optional<std::string>(std::getenv(Variable)) : std::nullopt;
+};
+
+class StretchedLobby : TwiceAsWideAsHigh, public Lobby {};
+
+TEST_F(StretchedLobby, TheEmblemsKeepTheirShape) {
+  showFullLobby();
+  const Point stretch = player.stage().stretch();
+  ASSERT_GT(stretch.x, stretch.y * 1.1F);
+  const Rect emblem = player.findPicture(picture::EmblemPhom)->where;
+  const Size drawn = Util::getTexture(picture::EmblemPhom)->size();
+  EXPECT_NEAR(emblem.width * stretch.x / (emblem.height * stretch.y), drawn.width / drawn.height, 0.01);
+}
+
 TEST_F(Lobby, TheSoundButtonClicksAndThenMutes) {
   showReducedLobby();
 
