@@ -100,6 +100,8 @@ void TienLenTable::onGiveUp() {
 }
 
 void TienLenTable::onFireCardNew(Message& message) {
+  // A throw that comes after the result would take the cards out of it, and "Tiếp tục" with them.
+  if (gameEnded) return;
   auto nick = MyIO::readString(&message);
   tableCardBytes_ = displayOrder(cardPool.validBytes(readCardBytes(message)));
   lastThrowNick_ = std::move(nick);

@@ -126,14 +126,16 @@ TEST_F(TienLen, ACardThrownDuringTheDealStaysThrownAndANewDealLiesFaceUp) {
   EXPECT_EQ(card("3s")->position(), Point(36, 64));
 }
 
-TEST_F(TienLen, AResultLaysTheHandsOutInTwoLinesAndEndsTheTurns) {
+TEST_F(TienLen, AResultLaysTheHandsOutInTwoLinesAndEndsTheTurnsAndTheThrows) {
   seatWithHand("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s");
   announceHand("an", parse("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2c"));
   announceHand("binh", parse("3d 4d 5d 6d 7d 8d 9d 10d Jd"));
   announceHand("chi", parse("3h 4h 5h 6h 7h 8h 9h 10h Jh"));
   finishGame({{"me", ResultCode::Bet, -500}, {"an", ResultCode::Nhat, 500}});
   giveTurnTo("me");
-  player.advance(1);
+  throws("me", "3s");
+  throws("an", "3c");
+  player.advance(6);  // past the money figures, whose cover has a "Tiếp tục" of its own
 
   const std::pair<const char*, Point> places[] = {{"3s", {257, 107}}, {"8s", {174, 64}},  {"3c", {692, 308}},
                                                   {"2c", {727, 72}},  {"3d", {174, 388}}, {"Jd", {367, 345}},
