@@ -161,6 +161,14 @@ TEST_F(TopUp, EachSmsRowSendsItsEntryOfTheList) {
   EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
+TEST_F(TopUp, AListThatComesWhileThePanelIsOpenIsReadAtTheTap) {
+  open();
+  listChoices(9);
+  player.tap("Kích hoạt");
+  player.tap("10k");
+  EXPECT_THAT(host.takeCalls(), ElementsAre("sendIntentMsg(S0, 8000)", "sendIntentMsg(S3, 8003)"));
+}
+
 TEST_F(TopUp, ABonusMultipliesTheSmsChipsWithoutOverflowing) {
   controller().exchangeRates[3] = "9000000000000000000";
   const struct {

@@ -9,14 +9,16 @@ namespace {
 // Places in the SMS list, from its end. The list has the two top-ups in the opposite order to the rates.
 constexpr std::size_t FirstRowChoice = 6;
 constexpr std::size_t SecondRowChoice = 7;
-/// The activation is the list's first entry, and is offered only by a list of exactly this length.
+/// The activation is the list's first entry, also in a list that replaces it while the panel is open. Only a list of
+/// exactly this length offers it.
+constexpr std::size_t ActivationChoice = 0;
 constexpr std::size_t ListWithActivation = 8;
 
 constexpr float ButtonX = 624;
 constexpr float AmountRight = 544;
 
-void sendSms(std::size_t placeFromEnd) {
-  if (const auto choice = topup::choiceFromEnd(placeFromEnd)) host()->sendIntentMsg(choice->text, choice->number);
+void sendSms(const std::optional<topup::Choice>& choice) {
+  if (choice) host()->sendIntentMsg(choice->text, choice->number);
 }
 
 void addStruckAmount(Node& parent, float y, std::int64_t amount) {
@@ -34,12 +36,15 @@ BoxNapSMSLayer::BoxNapSMSLayer() : buttons_(addButtons(1)) {
 
   const auto rates = topup::rates();
   if (rates.size() < topup::SmsRateCount) return;
-  createItem(activation ? 250 : 291, rates[0], picture::PackageStacks, [] { sendSms(FirstRowChoice); });
-  createItem(activation ? 178 : 209, rates[1], picture::PackageSack, [] { sendSms(SecondRowChoice); });
+  createItem(activation ? 250 : 291, rates[0], picture::PackageStacks,
+             [] { sendSms(topup::choiceFromEnd(FirstRowChoice)); });
+  createItem(activation ? 178 : 209, rates[1], picture::PackageSack,
+             [] { sendSms(topup::choiceFromEnd(SecondRowChoice)); });
 }
 
 void BoxNapSMSLayer::addActivationRow(float y) {
-  buttons_->addRect({ButtonX, y}, amberFace("Kích hoạt"), withClick([] { sendSms(ListWithActivation); }));
+  buttons_->addRect({ButtonX, y}, amberFace("Kích hoạt"),
+                    withClick([] { sendSms(topup::choiceAt(ActivationChoice)); }));
   topup::addOfferPicture(*this, y, picture::PackageSack);
   const auto text = add(boldLabel("Kích hoạt\ntài khoản", 24)).aligned(Align::Center).unstretched();
   text.anchored(anchor::Right).at({AmountRight - 32.4F * text->scaleX(), y});

@@ -24,11 +24,16 @@ std::size_t choiceCount() {
   return list ? list->syntaxes.size() : 0;
 }
 
-std::optional<Choice> choiceFromEnd(std::size_t place) {
+std::optional<Choice> choiceAt(std::size_t index) {
   const auto& list = controller().chargeMoney;
-  if (!list || place > list->syntaxes.size()) return std::nullopt;
-  const auto index = list->syntaxes.size() - place;
+  if (!list || index >= list->syntaxes.size()) return std::nullopt;
   return Choice{list->syntaxes[index], Util::narrowToInt(Util::leadingInteger(list->numbers[index]))};
+}
+
+std::optional<Choice> choiceFromEnd(std::size_t place) {
+  const auto count = choiceCount();
+  if (place == 0 || place > count) return std::nullopt;
+  return choiceAt(count - place);
 }
 
 float addBonusBadge(Node& parent, Point position, int factor) {

@@ -33,6 +33,8 @@ struct Choice {
 };
 
 std::size_t choiceCount();
+/// Nothing when the list is too short.
+std::optional<Choice> choiceAt(std::size_t index);
 /// The server's list is counted from its end, where the last entry is 1. Nothing when the list is too short.
 std::optional<Choice> choiceFromEnd(std::size_t place);
 
