@@ -68,9 +68,10 @@ void Visit::backOut() {
     if (showsOnlyLogin()) continue;  // something is still on its way, and Back would rightly quit
     const auto& dialogs = controller().dialogStack;
     const BaseDialog* front = dialogs.empty() || isKeyboardShown() ? nullptr : dialogs.back().get();
-    if (dynamic_cast<const OutOfTableDialog*>(front)) {
+    // A screen that a message opened may cover the dialog, and Back then goes to that screen.
+    if (dynamic_cast<const OutOfTableDialog*>(front) && player.sees("Đồng ý")) {
       player.tap("Đồng ý");
-    } else if (dynamic_cast<const InviteMeDialog*>(front)) {
+    } else if (dynamic_cast<const InviteMeDialog*>(front) && player.sees("Từ chối")) {
       player.tap("Từ chối");  // it has no answer to Back
     } else {
       const bool wasQuitting = player.stage().quitting();

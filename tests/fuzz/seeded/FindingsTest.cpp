@@ -1,5 +1,6 @@
 // What the long runs have found, each cut down to the few steps that matter.
 
+#include "social/profile/UserInfo.h"
 #include "tests/support/Places.h"
 
 namespace {
@@ -17,6 +18,13 @@ TEST_F(Finding, AHugeStatusIsCutBeforeItIsTypedIntoTheProfile) {
   visit.tap(Point{50, 50});
   EXPECT_THAT(visit.player.all<EditText>(),
               testing::Contains(testing::Property(&EditText::getText, std::string(1000, 'W'))));
+}
+
+TEST_F(Finding, AProfileThatAMessageOpensOverATablesQuestionClosesWithBack) {
+  goTo("tableAllIn");
+  UserInfo::openOwn();  // as a profile reply does
+  ASSERT_FALSE(visit.player.sees("Đồng ý"));
+  visit.expectWorkingClient();
 }
 
 }  // namespace
