@@ -13,6 +13,10 @@ bool runPostedTasks();
 
 bool hasPostedTasks();
 
+/// Has `wake` called, on the posting thread, whenever a task comes while none waits, so that a frame loop which rests
+/// can run the next frame at once. Null stops it.
+void onFirstPostedTask(std::function<void()> wake);
+
 /// Forgets the queued tasks without running them.
 void dropPostedTasks();
 

@@ -35,8 +35,10 @@ class Stage {
 
   /// One frame: the change of scene, tasks from other threads, actions, timers, and the freeing of nodes.
   void step(float seconds);
-  /// How soon a timer with an interval is due; at most `limit`.
-  float secondsUntilTimer(float limit) const;
+  /// How long the actions and the timers with an interval leave the scene as it is; at most `limit`.
+  float secondsUntilChange(float limit) const;
+  /// Whether a timer is called in each frame, where it may change something at any time.
+  bool hasFrameTimer() const;
   /// In canvas coordinates.
   void touchDown(Point point);
   void touchMove(Point point);

@@ -20,7 +20,9 @@ RunTextLayer::RunTextLayer() {
   label_ = add(label("", 22, {255, 240, 0})).anchored(anchor::BottomLeft).at({0, 5});
 }
 
-void RunTextLayer::onEnter() {
+void RunTextLayer::onEnter() { wake(); }
+
+void RunTextLayer::wake() {
   every("loop", 0, [this](float seconds) { loop(seconds); });
 }
 
@@ -36,7 +38,7 @@ void RunTextLayer::loop(float seconds) {
   } else {
     isRunning = !notices.empty();
     setVisible(isRunning);
-    if (!isRunning) return;
+    if (!isRunning) return cancelTimer("loop");
     setLabelText(std::move(notices.front()));
     notices.pop_front();
   }

@@ -15,6 +15,8 @@ class RunTextLayer final : public engine::Layer {
   /// Starts the text just beyond the right edge.
   void setLabelText(std::string text);
   void clearText() { label_->setText(""); }
+  /// Runs the line until the queue is empty; called when a text was queued.
+  void wake();
 
   /// A text is on its way. Clearing this makes the first queued one take its place.
   bool isRunning = false;

@@ -46,7 +46,6 @@ PlayLayer::PlayLayer(const TableSetup& setup)
 PlayLayer::~PlayLayer() = default;
 
 void PlayLayer::onEnter() {
-  every("update", 0, [this] { update(); });
   // The next tick then finds a change, and has the good icon shown.
   controller().wifiState = WifiState::Slow;
 }
@@ -61,8 +60,18 @@ void PlayLayer::onExit() {
   }
 }
 
+void PlayLayer::redrawTitle() {
+  titleDirty_ = true;
+  after("update", 0, [this] { update(); });
+}
+
+void PlayLayer::defer(PendingAction action) {
+  pendingAction_ = action;
+  after("update", 0, [this] { update(); });
+}
+
 void PlayLayer::update() {
-  if (std::exchange(titleDirty, false)) updateTitleTable();
+  if (std::exchange(titleDirty_, false)) updateTitleTable();
   switch (std::exchange(pendingAction_, PendingAction::None)) {
     case PendingAction::None: return;
     case PendingAction::ShowChat: return showChatLines();

@@ -57,9 +57,10 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   std::string masterNick;
   bool solo = false;
   bool startPending = false;  ///< A start or ready request waits for its answer.
-  bool titleDirty = false;    ///< The next frame redraws the information strip.
   GameState gameState = GameState::Waiting;
   Handle<ButtonManager> buttons;
+  /// Has the next frame redraw the information strip.
+  void redrawTitle();
 
   // ---- Seats (PlayLayerSeats.cpp)
 
@@ -196,6 +197,7 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   };
 
   // PlayLayer.cpp
+  void defer(PendingAction action);
   void update();
   void askToLeave();
   void backListTable() const;
@@ -257,6 +259,7 @@ class PlayLayer : public BaseLayer, public TextWatcher {
   void endAnimationExtraCard(int eaterSeat, int payerSeat);
 
   PendingAction pendingAction_ = PendingAction::None;
+  bool titleDirty_ = false;
 
   std::string tableName_;
   int feltIndex_;

@@ -52,7 +52,7 @@ void PlayLayer::onclickKick() {
 
 void PlayLayer::onDetailUser(Entity::Player player) {
   detailPlayer_ = std::move(player);
-  pendingAction_ = PendingAction::ShowDetails;
+  defer(PendingAction::ShowDetails);
 }
 
 void PlayLayer::openDetailUser() {
@@ -75,7 +75,7 @@ void PlayLayer::openInviteDialog() {
   openDialog(dialog);
 }
 
-void PlayLayer::onListInvite() { pendingAction_ = PendingAction::RefreshInvitations; }
+void PlayLayer::onListInvite() { defer(PendingAction::RefreshInvitations); }
 
 void PlayLayer::refreshInviteDialog() {
   if (inviteLayer_) inviteLayer_->onUpdate();

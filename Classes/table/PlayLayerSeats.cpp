@@ -84,7 +84,7 @@ void PlayLayer::onChangeMaster(const std::string& nick) {
   for (UserChart* seat : seated()) seat->master = seat->nick == nick;
   if (const UserChart* master = seatOf(nick)) setPosittionBt(master->isOwn());
   updateSoloMark();
-  pendingAction_ = PendingAction::MarkMaster;
+  defer(PendingAction::MarkMaster);
 }
 
 void PlayLayer::markMaster() const {
@@ -109,7 +109,7 @@ void PlayLayer::processReadyClient(int viewSeat) {
   if (viewSeat == seat::Own) startPending = false;
 }
 
-void PlayLayer::onResetAllReady() { pendingAction_ = PendingAction::ClearReady; }
+void PlayLayer::onResetAllReady() { defer(PendingAction::ClearReady); }
 
 void PlayLayer::onExtraGamePlay(SeatEvent event, std::string_view nick) const {
   UserChart* seat = seatOf(nick);

@@ -66,7 +66,7 @@ void PlayLayer::disableControl() {
 
 void PlayLayer::onChat(std::string_view nick, std::string text) {
   if (const UserChart* seat = seatOf(nick)) chatQueue_.push_back({seat->viewSeat, std::move(text)});
-  pendingAction_ = PendingAction::ShowChat;
+  defer(PendingAction::ShowChat);
 }
 
 void PlayLayer::showChatLines() {

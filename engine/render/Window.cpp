@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Text.h"
@@ -16,8 +17,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto FrameLength = std::chrono::microseconds(16'667);
-/// While nothing that shows changes, frames come this far apart, unless a timer is due sooner or the player acts.
+/// While a timer is called in each frame but nothing that shows changes, frames come this far apart, unless an action
+/// or a timer is due sooner, or the player acts, or another thread hands over a task.
 constexpr float StillFrameSeconds = 0.067F;
+/// The same without such a timer, where only actions, timers, the player and other threads change anything.
+constexpr float IdleFrameSeconds = 0.2F;
 /// How long a signal may go unnoticed while no frames run.
 constexpr auto BackgroundWait = std::chrono::milliseconds(200);
 constexpr Point OffCanvas{-1000, -1000};
@@ -61,7 +65,16 @@ class Window::Loop {
         stage_({width, height}) {
     loadFonts();
     SDL_ShowWindow(window_.get());  // only now, because SDL may replace the window while it chooses a renderer
+    if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
+      onFirstPostedTask([type] {
+        SDL_Event event{.type = type};
+        SDL_PushEvent(&event);
+      });
+    }
   }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+  ~Loop() { onFirstPostedTask(nullptr); }
 
   void run(Application& application) {
     application.launch();
@@ -88,13 +101,18 @@ class Window::Loop {
     // Keep the beat through a late wake-up, but make up for no frame that was missed.
     nextFrame_ = now - nextFrame_ < FrameLength ? nextFrame_ + FrameLength : now + FrameLength;
     stage_.step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
-    if (stage_.needsDrawing()) {
+    const bool drawn = stage_.needsDrawing();
+    if (drawn) {
       stage_.draw(painter_);
       painter_.present();
-    } else {
-      const std::chrono::duration<float> rest(stage_.secondsUntilTimer(StillFrameSeconds));
-      nextFrame_ = std::max(nextFrame_, now + std::chrono::ceil<Clock::duration>(rest));
     }
+    // Whatever a timer of each frame moved is likely to move again in the next one, and tasks that came while the last
+    // ones ran wait for the next frame.
+    const bool frameTimer = stage_.hasFrameTimer();
+    if ((drawn && frameTimer) || hasPostedTasks()) return;
+    const std::chrono::duration<float> rest(
+        stage_.secondsUntilChange(frameTimer ? StillFrameSeconds : IdleFrameSeconds));
+    nextFrame_ = std::max(nextFrame_, now + std::chrono::ceil<Clock::duration>(rest));
   }
 
   /// Ends a rest between still frames before an event is handled, so that what the event starts does not jump ahead by

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "engine/scene/Schedule.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ Point between(Point from, Point to, float share) {
   return {between(from.x, to.x, share), between(from.y, to.y, share)};
 }
 
-/// A step that takes a fixed time.
+/// A step that takes a fixed time. A stepped one shows a change only at each multiple of its stride.
 class Tween final : public Step {
  public:
   /// Shows the state at a share of the way, from 0 to 1.
@@ -27,8 +29,12 @@ class Tween final : public Step {
   /// Reads the start values when the step starts.
   using Begin = std::function<Show(const Context&)>;
 
-  Tween(float seconds, Begin begin, Begin beginBack)
-      : length_(seconds > 0 ? seconds : 0), begin_(std::move(begin)), beginBack_(std::move(beginBack)) {}
+  Tween(float seconds, Begin begin, Begin beginBack, float stride = 0, bool showsFrames = false)
+      : length_(seconds > 0 ? seconds : 0),
+        stride_(stride > 0 ? std::min(stride, length_) : 0),
+        showsFrames_(showsFrames),
+        begin_(std::move(begin)),
+        beginBack_(std::move(beginBack)) {}
 
   std::optional<float> advance(const Context& context, float seconds) override {
     if (!show_) show_ = begin_(context);
@@ -44,6 +50,16 @@ class Tween final : public Step {
 
   std::unique_ptr<Step> copy() const override { return std::make_unique<Tween>(*this); }
 
+  float secondsUntilChange() const override {
+    if (!show_ || stride_ <= 0) return 0;
+    // The strides are counted as the shares that the step shows, so that the wait cannot pass over a change.
+    const float strides = length_ / stride_;
+    const float next = (std::floor(elapsed_ / length_ * strides) + 1) / strides * length_;
+    return std::max(0.0F, std::min(next, length_) - elapsed_);
+  }
+
+  float frameSeconds() const override { return showsFrames_ ? stride_ : 0; }
+
   std::unique_ptr<Step> reversed() const override {
     auto back = std::make_unique<Tween>(*this);
     if (beginBack_) std::swap(back->begin_, back->beginBack_);
@@ -58,6 +74,8 @@ class Tween final : public Step {
 
  private:
   float length_;
+  float stride_;
+  bool showsFrames_;
   Begin begin_;
   Begin beginBack_;
   Show show_;
@@ -65,8 +83,9 @@ class Tween final : public Step {
   bool easesOut_ = false;
 };
 
-Action tween(float seconds, Tween::Begin begin, Tween::Begin beginBack = nullptr) {
-  return Action(std::make_shared<Tween>(seconds, std::move(begin), std::move(beginBack)));
+Action tween(float seconds, Tween::Begin begin, Tween::Begin beginBack = nullptr, float stride = 0,
+             bool showsFrames = false) {
+  return Action(std::make_shared<Tween>(seconds, std::move(begin), std::move(beginBack), stride, showsFrames));
 }
 
 /// A step that takes no time.
@@ -132,7 +151,10 @@ class Sequence final : public Composite<Sequence> {
         }
         continue;
       }
-      if (!current_) current_ = parts_[next_].start();
+      if (!current_) {
+        current_ = parts_[next_].start();
+        if (!std::exchange(begun_, true)) seconds = onBeat(seconds);
+      }
       const auto unused = current_->advance(context, seconds);
       if (!unused || context.stopped) return std::nullopt;
       seconds = *unused;
@@ -142,8 +164,19 @@ class Sequence final : public Composite<Sequence> {
     return seconds;
   }
 
+  float secondsUntilChange() const override { return current_ ? current_->secondsUntilChange() : 0; }
+
  private:
+  /// An endless loop of frames starts as if it had run since the stage began, so that all such loops of related frame
+  /// times change together and the screen is redrawn once for them.
+  float onBeat(float seconds) const {
+    const float frame = current_->frameSeconds();
+    if (roundsLeft_ || parts_.size() != 1 || frame <= 0) return seconds;
+    return static_cast<float>(std::fmod(stage().time(), static_cast<double>(frame)));
+  }
+
   std::optional<int> roundsLeft_;
+  bool begun_ = false;
   std::size_t next_ = 0;
   std::shared_ptr<Step> current_;
 };
@@ -166,6 +199,14 @@ class Parallel final : public Composite<Parallel> {
       unused = unused && left ? std::optional(std::min(*unused, *left)) : std::nullopt;
     }
     return unused;
+  }
+
+  float secondsUntilChange() const override {
+    float wait = running_.empty() ? 0 : std::numeric_limits<float>::max();
+    for (const auto& step : running_) {
+      if (step) wait = std::min(wait, step->secondsUntilChange());
+    }
+    return wait;
   }
 
  private:
@@ -270,16 +311,20 @@ Action turn(float seconds, float fromDegrees, float toDegrees) {
 Action animate(Frames frames, float secondsPerFrame) {
   const auto count = static_cast<float>(frames.size());
   auto shared = std::make_shared<const Frames>(std::move(frames));
-  return tween(count * secondsPerFrame, [=](const Context& context) {
-    return [&sprite = dynamic_cast<Sprite&>(context.node), shared, count](float share) {
-      if (shared->empty()) return;
-      sprite.setFrame((*shared)[std::min(static_cast<std::size_t>(share * count), shared->size() - 1)]);
-    };
-  });
+  return tween(
+      count * secondsPerFrame,
+      [=](const Context& context) {
+        return [&sprite = dynamic_cast<Sprite&>(context.node), shared, count](float share) {
+          if (shared->empty()) return;
+          sprite.setFrame((*shared)[std::min(static_cast<std::size_t>(share * count), shared->size() - 1)]);
+        };
+      },
+      nullptr, secondsPerFrame, true);
 }
 
 Action delay(float seconds) {
-  return tween(seconds, [](const Context&) { return [](float) {}; });
+  return tween(
+      seconds, [](const Context&) { return [](float) {}; }, nullptr, seconds);
 }
 
 Action call(std::function<void()> function) {

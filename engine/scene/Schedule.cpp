@@ -47,11 +47,16 @@ bool Schedule::hasTimer(std::string_view name) const {
   return std::ranges::any_of(timers_, [&](const auto& timer) { return timer->name == name; });
 }
 
-float Schedule::secondsUntilTimer(float limit) const {
+float Schedule::secondsUntilChange(float limit) const {
+  for (const auto& running : actions_) limit = std::min(limit, running->step->secondsUntilChange());
   for (const auto& timer : timers_) {
     if (timer->interval > 0) limit = std::min(limit, timer->interval - timer->elapsed);
   }
-  return limit;
+  return std::max(0.0F, limit);
+}
+
+bool Schedule::hasFrameTimer() const {
+  return std::ranges::any_of(timers_, [](const auto& timer) { return timer->interval <= 0; });
 }
 
 void Schedule::advanceTimers(const Node& node, float seconds) {

@@ -31,6 +31,10 @@ class Action::Step {
   virtual std::unique_ptr<Step> copy() const = 0;
   virtual std::unique_ptr<Step> reversed() const { return copy(); }
   virtual std::unique_ptr<Step> easedOut() const { return copy(); }
+  /// How long the step, once it has begun, changes nothing that shows; 0 when any frame may change something.
+  virtual float secondsUntilChange() const { return 0; }
+  /// The time of a frame, for a step that shows frames; 0 for any other.
+  virtual float frameSeconds() const { return 0; }
 };
 
 /// The actions and timers of one node. Any of their callbacks may start or stop any other.
@@ -48,8 +52,10 @@ class Schedule {
   void cancelTimers(std::optional<std::string_view> name);
   bool hasTimer(std::string_view name) const;
   void advanceTimers(const Node& node, float seconds);
-  /// Of the timers with an interval; at most `limit`.
-  float secondsUntilTimer(float limit) const;
+  /// How long the actions and the timers with an interval leave the node as it is; at most `limit`.
+  float secondsUntilChange(float limit) const;
+  /// Whether a timer is called in each frame, where it may change something at any time.
+  bool hasFrameTimer() const;
 
   bool idle() const { return actions_.empty() && timers_.empty(); }
 

@@ -74,11 +74,16 @@ void Stage::advanceNodes(float seconds) {
   for (std::size_t i = 0; i < count; ++i) busyNodes_[i]->schedule_->advanceTimers(*busyNodes_[i], seconds);
 }
 
-float Stage::secondsUntilTimer(float limit) const {
+float Stage::secondsUntilChange(float limit) const {
   for (const auto& node : busyNodes_) {
-    if (node && node->inScene()) limit = node->schedule_->secondsUntilTimer(limit);
+    if (node && node->inScene()) limit = node->schedule_->secondsUntilChange(limit);
   }
   return limit;
+}
+
+bool Stage::hasFrameTimer() const {
+  return std::ranges::any_of(
+      busyNodes_, [](const auto& node) { return node && node->inScene() && node->schedule_->hasFrameTimer(); });
 }
 
 std::vector<Stage::Listener> Stage::listeners(bool Layer::*enabled, std::uint32_t Layer::*epoch) const {

@@ -15,6 +15,7 @@ struct PostedTask {
 std::mutex queueMutex;
 std::deque<PostedTask> queue;
 std::uint64_t postedCount = 0;
+std::function<void()> waker;
 
 std::uint64_t countPostedTasks() {
   const std::lock_guard lock(queueMutex);
@@ -36,6 +37,7 @@ void runOnMainThread(std::function<void()> task) {
   if (!task) return;
   const std::lock_guard lock(queueMutex);
   queue.push_back({++postedCount, std::move(task)});
+  if (queue.size() == 1 && waker) waker();
 }
 
 bool runPostedTasks() {
@@ -51,6 +53,11 @@ bool runPostedTasks() {
 bool hasPostedTasks() {
   const std::lock_guard lock(queueMutex);
   return !queue.empty();
+}
+
+void onFirstPostedTask(std::function<void()> wake) {
+  const std::lock_guard lock(queueMutex);
+  waker = std::move(wake);
 }
 
 void dropPostedTasks() {

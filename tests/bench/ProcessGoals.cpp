@@ -19,10 +19,9 @@ double processorSeconds(const Process& process) {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double idlePercent(const Process& process) {
-  constexpr std::chrono::seconds Settling(6);
+double idlePercent(const Process& process, std::chrono::seconds settling = std::chrono::seconds(6)) {
   constexpr std::chrono::seconds Watching(8);
-  std::this_thread::sleep_for(Settling);
+  std::this_thread::sleep_for(settling);
   const double before = processorSeconds(process);
   std::this_thread::sleep_for(Watching);
   return (processorSeconds(process) - before) / Watching.count() * 100;
@@ -64,7 +63,11 @@ void measureProcess() {
   launcher.awaitLine("Table list shown").value();
   display.click("Pelvano", 157, 140);  // the first table, where three players wait
   launcher.awaitLine("CMD NEW : 25").value();
-  report("A table that waits for the player, share of a core", idlePercent(launcher), 1, "%");
+  // The lobby's greeting comes once the player is quiet, often only at the table. Its line takes about ten seconds to
+  // cross the screen; until it has, the table is not still.
+  launcher.awaitLine("CMD NEW : 69").value();
+  constexpr std::chrono::seconds NoticeCrossing(12);
+  report("A table that waits for the player, share of a core", idlePercent(launcher, NoticeCrossing), 1, "%");
 
   display.click("Pelvano", 680, 452);  // ready
   launcher.awaitLine("CMD NEW : 22").value();

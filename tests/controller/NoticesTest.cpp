@@ -1,5 +1,6 @@
 #include "controller/FileOperation.h"
 #include "engine/Files.h"
+#include "engine/Stage.h"
 #include "tests/controller/ControllerTest.h"
 
 namespace {
@@ -23,6 +24,10 @@ TEST_F(Notices, TextsCrossTheScreenOneAfterAnotherAndThenTheLineHides) {
   EXPECT_GT(player.findText("second")->where.x, 790);
   player.advance(6);
   EXPECT_FALSE(player.seesPicture(picture::NoticeStrip));
+  EXPECT_FALSE(engine::stage().hasFrameTimer()) << "a hidden line would keep the frames coming";
+
+  controller().showNotice("third");
+  EXPECT_TRUE(player.waitsFor("third"));
 }
 
 TEST_F(Notices, ANewNoticeCutsTheRunningOneShortAndTheLineFollowsTheScreen) {

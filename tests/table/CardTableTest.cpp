@@ -97,6 +97,14 @@ TEST_F(AnyGame, AGuestTogglesHisReadinessByTheServersWord) {
   EXPECT_TRUE(player.sees("Sẵn sàng"));
 }
 
+TEST_F(AnyGame, AWaitingTableLetsTheFramesRestBetweenItsGlows) {
+  sitDown("an");
+  reportReady({"binh", "chi"});
+  player.advance(1);
+  EXPECT_FALSE(engine::stage().hasFrameTimer());
+  EXPECT_GT(engine::stage().secondsUntilChange(1), 0);
+}
+
 TEST_F(AnyGame, TheReadyAndTheMasterPlayAndOneTimerRuns) {
   sitDown("me");
   startGame();

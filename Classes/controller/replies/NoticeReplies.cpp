@@ -38,6 +38,7 @@ void GameController::onReadNotice(Message& message) { showNotice(MyIO::readStrin
 void GameController::showNotice(std::string text) {
   noticeQueue.push_back(std::move(text));
   runTextLayer->isRunning = false;
+  runTextLayer->wake();
 }
 
 // Phone notifications. The server repeats them at every login, so the file remembers which have been scheduled.

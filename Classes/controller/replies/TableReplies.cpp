@@ -145,7 +145,7 @@ void GameController::onSetMoneyTable(Message& message) {
   const int bet = MyIO::readInt(&message);
   const auto text = MyIO::readString(&message);
   table->tableBet = bet;
-  table->titleDirty = true;
+  table->redrawTitle();
   table->onResetAllReady();
   addDialog(text);
 }

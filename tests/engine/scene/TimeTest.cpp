@@ -109,5 +109,58 @@ TEST_F(Time, AnAnimationStaysOnItsLastFrameAndATurnOnlySqueezes) {
   EXPECT_EQ(node->scaleX(), 1);
 }
 
+// The frame loop rests for as long as the scene says that nothing will change.
+TEST_F(Time, TheSceneSaysHowLongItStaysAsItIs) {
+  const auto frames = cutFrames(plainTexture(40, 20, Red), {20, 10}, 2, 3);
+  const auto wait = [] { return stage().secondsUntilChange(10); };
+  node->run(sequence({delay(0.5F), animate(frames, 0.2F), call(note("done"))}));
+  EXPECT_EQ(wait(), 0) << "an action that has not begun";
+  driver.advance(0.1F);
+  EXPECT_NEAR(wait(), 0.4, 1e-3);
+  driver.advance(0.5F);
+  EXPECT_NEAR(wait(), 0.1, 1e-3) << "until the animation's next frame";
+  EXPECT_EQ(node->rect(), Rect(0, 0, 20, 10));
+  driver.advance(0.1F);
+  EXPECT_EQ(node->rect(), Rect(20, 0, 20, 10));
+  EXPECT_NEAR(wait(), 0.2, 1e-3);
+
+  const auto other = scene->add(make<Node>());
+  other->every("tick", 0.05F, [] {});
+  EXPECT_NEAR(wait(), 0.05, 1e-3);
+  other->run(parallel({delay(1), moveBy(1, {1, 0})}));
+  driver.frame();
+  EXPECT_EQ(wait(), 0) << "a move changes something in each frame";
+  EXPECT_FALSE(stage().hasFrameTimer());
+  other->stopActions();
+  other->every("poll", 0, [] {});
+  EXPECT_TRUE(stage().hasFrameTimer());
+  EXPECT_NEAR(wait(), 0.05, 0.02) << "a timer of each frame leaves the rest to whoever runs the loop";
+}
+
+TEST_F(Time, EndlessLoopsOfFramesChangeTogether) {
+  const auto frames = cutFrames(plainTexture(40, 20, Red), {20, 10}, 2, 3);
+  driver.frameSeconds = 0.007F;  // so that no frame falls just on a change, where rounding would decide
+  const auto later = scene->add(make<Sprite>());
+  node->run(forever(animate(frames, 0.1F)));
+  driver.advance(0.13F);
+  later->run(forever(animate(frames, 0.2F)));
+  later->run(sequence({delay(0.05F), call(note("a delay keeps its time"))}));
+  driver.frame();
+  std::vector<int> changes[2];
+  for (int frame = 0; frame < 150; ++frame) {
+    const Rect was[] = {node->rect(), later->rect()};
+    driver.frame();
+    if (node->rect() != was[0]) changes[0].push_back(frame);
+    if (later->rect() != was[1]) changes[1].push_back(frame);
+    if (frame == 4) {
+      EXPECT_THAT(events, IsEmpty());
+    }
+  }
+  EXPECT_THAT(events, ElementsAre("a delay keeps its time"));
+  EXPECT_THAT(changes[0], testing::SizeIs(testing::AllOf(testing::Ge(10), testing::Le(11)))) << "ten a second";
+  EXPECT_THAT(changes[1], testing::SizeIs(testing::AllOf(testing::Ge(5), testing::Le(6))));
+  EXPECT_THAT(changes[0], testing::IsSupersetOf(changes[1]));
+}
+
 }  // namespace
 }  // namespace engine

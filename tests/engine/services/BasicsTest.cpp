@@ -84,6 +84,22 @@ TEST(MainThread, ATaskPostedByATaskWaitsForTheNextFrame) {
   EXPECT_FALSE(runPostedTasks());
 }
 
+TEST(MainThread, TheFirstTaskThatWaitsWakesTheLoop) {
+  int wakes = 0;
+  onFirstPostedTask([&] { ++wakes; });
+  runOnMainThread([] {});
+  runOnMainThread([] {});
+  EXPECT_EQ(wakes, 1);
+  runPostedTasks();
+  runOnMainThread([] {});
+  EXPECT_EQ(wakes, 2);
+  onFirstPostedTask(nullptr);
+  dropPostedTasks();
+  runOnMainThread([] {});
+  EXPECT_EQ(wakes, 2);
+  runPostedTasks();
+}
+
 TEST(MainThread, ATaskMayDropTheRestOfItsFrame) {
   runOnMainThread(dropPostedTasks);
   runOnMainThread([] { ADD_FAILURE() << "a dropped task ran"; });
