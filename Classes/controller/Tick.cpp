@@ -17,10 +17,19 @@ constexpr std::int64_t SlowLinkMs = 20'000;
 /// After a failed reconnect that was shorter than this, the dialog is left to the silence rule.
 constexpr float LongReconnectSeconds = 10;
 
+/// The screen, or the layer of the controller that holds it: a screen may be opened inside a dialog, such as the top-up
+/// screen inside the table password's dialog, and then lies with that dialog and not under it.
+const engine::Node* layerOf(const engine::Node& scene, const engine::Node* screen) {
+  while (screen && screen->parent() && screen->parent() != &scene) screen = screen->parent();
+  return screen;
+}
+
 bool hasModalAbove(const engine::Node& scene, const engine::Node* screen) {
   constexpr int ModalTags[] = {tag::OkDialog, tag::Disconnect, tag::Question, tag::Popup, tag::EmotionList};
+  const engine::Node* layer = layerOf(scene, screen);
   return std::ranges::any_of(scene.children(), [&](const auto& child) {
-    return std::ranges::count(ModalTags, child->tag()) > 0 && child->visible() && (!screen || child->z() > screen->z());
+    return std::ranges::count(ModalTags, child->tag()) > 0 && child->visible() && child.get() != layer &&
+           (!layer || child->z() > layer->z());
   });
 }
 

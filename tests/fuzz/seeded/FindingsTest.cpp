@@ -1,5 +1,6 @@
 // What the long runs have found, each cut down to the few steps that matter.
 
+#include "shop/topup/NapXuLayer.h"
 #include "social/profile/UserInfo.h"
 #include "tests/support/Places.h"
 
@@ -24,6 +25,16 @@ TEST_F(Finding, AProfileThatAMessageOpensOverATablesQuestionClosesWithBack) {
   goTo("tableAllIn");
   UserInfo::openOwn();  // as a profile reply does
   ASSERT_FALSE(visit.player.sees("Đồng ý"));
+  visit.expectWorkingClient();
+}
+
+TEST_F(Finding, TheTopUpThatAnOfferOpensOverATablesPasswordAnswersAndClosesWithBack) {
+  goTo("tablesPassword");
+  visit.receive(SubCommand::NoticeCharge, Payload().text("Hết chip."));
+  visit.tap("Đồng ý");
+  ASSERT_NE(visit.player.find<NapXuLayer>(), nullptr);
+  visit.tap("SMS");
+  EXPECT_FALSE(visit.player.find<NapXuLayer>()->controlDisabled);
   visit.expectWorkingClient();
 }
 
