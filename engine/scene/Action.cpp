@@ -21,7 +21,7 @@ Point between(Point from, Point to, float share) {
   return {between(from.x, to.x, share), between(from.y, to.y, share)};
 }
 
-/// A step that takes a fixed time. A stepped one shows a change only at each multiple of its stride.
+/// A step that takes a fixed time. A stepped one, unless eased, shows a change only at each multiple of its stride.
 class Tween final : public Step {
  public:
   /// Shows the state at a share of the way, from 0 to 1.
@@ -51,7 +51,7 @@ class Tween final : public Step {
   std::unique_ptr<Step> copy() const override { return std::make_unique<Tween>(*this); }
 
   float secondsUntilChange() const override {
-    if (!show_ || stride_ <= 0) return 0;
+    if (!show_ || stride_ <= 0 || easesOut_) return 0;
     // The strides are counted as the shares that the step shows, so that the wait cannot pass over a change.
     const float strides = length_ / stride_;
     const float next = (std::floor(elapsed_ / length_ * strides) + 1) / strides * length_;

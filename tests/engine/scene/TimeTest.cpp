@@ -135,6 +135,10 @@ TEST_F(Time, TheSceneSaysHowLongItStaysAsItIs) {
   other->every("poll", 0, [] {});
   EXPECT_TRUE(stage().hasFrameTimer());
   EXPECT_NEAR(wait(), 0.05, 0.02) << "a timer of each frame leaves the rest to whoever runs the loop";
+
+  scene->add(make<Sprite>())->run(animate(frames, 0.2F).easedOut());
+  driver.frame();
+  EXPECT_EQ(wait(), 0) << "eased frames do not keep their stride";
 }
 
 TEST_F(Time, EndlessLoopsOfFramesChangeTogether) {
