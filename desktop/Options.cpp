@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -80,6 +81,14 @@ void addLauncherOptions(CLI::App& app, Options& options) {
   addParsed(app, "--size", "The window's size in pixels (800x480)", sizes, [&](const std::string& text) {
     return parseSize(text, options.width, options.height);
   })->type_name("WxH");
+  const std::string pictureHelp = "The pictures drawn for 800x480, or at twice the size (by the window's size)";
+  addParsed(app, "--pictures", pictureHelp, "small or doubled", [&](const std::string& text) {
+    static const std::map<std::string, PictureSet, std::less<>> sets{{"small", PictureSet::Small},
+                                                                     {"doubled", PictureSet::Doubled}};
+    const auto found = sets.find(text);
+    if (found != sets.end()) settings.pictures = found->second;
+    return found != sets.end();
+  })->type_name("small|doubled");
   app.add_option("--data-dir", options.dataFolder, "Where logins and pictures are kept (~/.local/share/pelvano)")
       ->type_name("DIR");
   app.add_option("--assets", options.assetsFolder, "The pictures and sounds (assets beside the program)")

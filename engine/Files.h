@@ -21,6 +21,9 @@ void setAssetsPath(Path folder);
 
 std::optional<std::string> read(const Path& file);
 
+/// The length of a file, or nothing when there is no such file.
+std::optional<std::uint64_t> size(const Path& file);
+
 /// Exactly `length` bytes from `offset`, or nothing when the file does not have them all.
 std::optional<std::string> readPart(const Path& file, std::uint64_t offset, std::size_t length);
 

@@ -20,7 +20,7 @@ class Sprite : public Node {
   void setFrame(Frame frame);
 
   void setMirrored(bool x, bool y = false);
-  /// Shows only the circle about the picture's centre; the radius is in the picture's own pixels, and 0 shows all.
+  /// Shows only the circle about the picture's centre; the radius is in the picture's own points, and 0 shows all.
   void cutToCircle(float radius);
 
  protected:

@@ -27,11 +27,13 @@ struct Image {
   bool savePng(const std::filesystem::path& file) const;
 };
 
-/// A decoded picture; one pixel is one point. It needs no window until it is drawn. Main thread only.
+/// A decoded picture, measured in points. A picture drawn for a stretched screen has several pixels to a point, and
+/// shows at the size of its twin that has one. It needs no window until it is drawn. Main thread only.
 class Texture {
  public:
-  /// Decodes PNG or JPEG bytes by their content. Null when they are no picture.
-  static TexturePtr decode(std::string_view bytes, std::string name);
+  /// Decodes PNG or JPEG bytes by their content. Null when they are no picture, or when `pixelsPerPoint` does not
+  /// divide both of its sides.
+  static TexturePtr decode(std::string_view bytes, std::string name, int pixelsPerPoint = 1);
   static TexturePtr fromImage(const Image& image, std::string name);
 
   /// The texture kept under `key`, or else what `load` gives, which is then kept unless it is null.
@@ -46,7 +48,10 @@ class Texture {
   ~Texture();
 
   const std::string& name() const;
+  /// In points.
   Size size() const;
+  int pixelsPerPoint() const;
+  /// All of its pixels.
   Image image() const;
   Data& data() const { return *data_; }
 
@@ -54,14 +59,14 @@ class Texture {
   std::unique_ptr<Data> data_;
 };
 
-/// A rectangle of a texture, counted from its top left.
+/// A rectangle of a texture in points, counted from its top left.
 struct Frame {
   TexturePtr texture;
   Rect rect;
 };
 using Frames = std::vector<Frame>;
 
-/// The first `count` cells of a sheet, row by row from the top left.
+/// The first `count` cells of a sheet, row by row from the top left; `cell` is in points.
 Frames cutFrames(const TexturePtr& sheet, Size cell, int columns, int count);
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "AssetTypes.h"
 
 /// What differs from one operator of the portal to the next. Whoever starts the client fills it in before launch; after
 /// that it is only read, from any thread.
@@ -26,6 +29,10 @@ struct Settings {
   std::string vinaphoneChannelPicture = "img/channel_vinaphone.png";
   std::string mobifoneChannelPicture = "img/channel_mobifone.png";
   std::string viettelChannelPicture = "img/channel_viettel.png";
+
+  /// Forces one set of pictures, such as the small one on a device that is short of memory: the doubled set takes four
+  /// times as much. Otherwise the stretch of the screen chooses.
+  std::optional<PictureSet> pictures;
 
   /// "http://host:port", ready for a path; empty when there is no payment host.
   std::string paymentOrigin() const;

@@ -18,6 +18,10 @@ struct Picture {
   constexpr bool operator==(const Picture&) const = default;
 };
 
+/// Every picture is drawn twice: for the 800 x 480 canvas, and at twice that width and height for a stretched screen.
+/// Both show at the same size in points.
+enum class PictureSet { Small, Doubled };
+
 /// Names a sound by its file ("sound/3.mp3"). Empty means no sound.
 struct Sound {
   std::string_view name;

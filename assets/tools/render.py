@@ -23,7 +23,7 @@ class Renderer:
             digest = hashlib.sha256(self.recipe + document.encode()).hexdigest()[:20]
             image = images[name] = self.cache / (digest + (Path(name).suffix or ".png"))
             if not image.exists():
-                jobs[image] = self.cache / (Path(name).stem + ".svg")
+                jobs[image] = self.cache / (Path(name.replace("/", "_")).stem + ".svg")
                 jobs[image].write_text(document, "utf-8")
         arguments = [path for image, source in jobs.items() for path in (source, image)]
         environment = {**os.environ, "FONTCONFIG_FILE": str(ASSETS / "tools" / "fonts.conf")}

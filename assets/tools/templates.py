@@ -92,13 +92,17 @@ class Studio(dict):
     def __missing__(self, constant):
         return eval(self.pictures[constant].drawing, {"__builtins__": self.names}, self)
 
-    def document(self, picture):
+    def document(self, picture, scale=1):
         self.definitions = {}
         self.names.update(W=picture.width, H=picture.height)
         body = self[picture.constant]
         definitions = [re.sub(r"<\w+", rf'\g<0> id="d{i}"', text, count=1) for text, i in self.definitions.items()]
-        return svg(picture.width, picture.height, "\n".join(["<defs>", *definitions, "</defs>", body]))
+        return svg(picture.width, picture.height, "\n".join(["<defs>", *definitions, "</defs>", body]), scale)
 
 
-def svg(width, height, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">\n{body}\n</svg>\n'
+def svg(width, height, body, scale=1):
+    """A document of width x height units, rendered at `scale` pixels a unit."""
+    size = f'width="{width}" height="{height}"'
+    if scale != 1:
+        size = f'width="{width * scale}" height="{height * scale}" viewBox="0 0 {width} {height}"'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>\n{body}\n</svg>\n'

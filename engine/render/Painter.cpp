@@ -104,7 +104,7 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
   if (halvings > 0 || circleRadius > 0) {
     image = texture.image();
     for (int i = 0; i < halvings; ++i) image = halved(image);
-    if (circleRadius > 0) cutToCircle(image, std::ldexp(circleRadius, -halvings));
+    if (circleRadius > 0) cutToCircle(image, std::ldexp(circleRadius * data.pixelsPerPoint, -halvings));
   }
   const SurfacePtr surface = image.pixels.empty() ? takePixels(data) : surfaceOver(image);
   if (!surface) return held;
@@ -126,7 +126,7 @@ void Painter::drawTexture(const Texture& texture, Rect source, Rect target, Text
 
   // Filtering skips pixels once a picture is shown under half its size, so a smaller copy stands in for it.
   constexpr int MostHalvings = 4;
-  const Point scale = pixelScale();
+  const Point scale = pixelScale() * (1.0F / static_cast<float>(texture.pixelsPerPoint()));
   const float shown = std::max(scale.x * target.width / source.width, scale.y * target.height / source.height);
   int halvings = 0;
   while (halvings < MostHalvings && std::ldexp(shown, halvings) < 0.5F) ++halvings;

@@ -51,11 +51,13 @@ SurfacePtr decodePixels(std::string_view bytes) {
   return surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? std::move(surface) : copyOf(surface.get());
 }
 
-TexturePtr textureOf(SurfacePtr pixels, std::string name, std::string_view encoded) {
-  if (!pixels) return nullptr;
-  const Size size{pixels->w, pixels->h};
+TexturePtr textureOf(SurfacePtr pixels, std::string name, std::string_view encoded, int pixelsPerPoint = 1) {
+  if (!pixels || pixelsPerPoint < 1 || pixels->w % pixelsPerPoint != 0 || pixels->h % pixelsPerPoint != 0) {
+    return nullptr;
+  }
+  const Size size{pixels->w / pixelsPerPoint, pixels->h / pixelsPerPoint};
   return std::make_shared<Texture>(std::make_unique<Texture::Data>(
-      Texture::Data{std::move(name), size, std::string(encoded), std::move(pixels), {}}));
+      Texture::Data{std::move(name), size, pixelsPerPoint, std::string(encoded), std::move(pixels), {}}));
 }
 
 Image blankImage(int width, int height) {
@@ -127,6 +129,7 @@ std::size_t Texture::liveCount() { return liveTextures; }
 
 const std::string& Texture::name() const { return data_->name; }
 Size Texture::size() const { return data_->size; }
+int Texture::pixelsPerPoint() const { return data_->pixelsPerPoint; }
 
 Image Texture::image() const {
   const SurfacePtr pixels = takePixels(*data_);
@@ -137,8 +140,8 @@ TexturePtr Texture::fromImage(const Image& image, std::string name) {
   return image.pixels.empty() ? nullptr : textureOf(copyOf(surfaceOver(image).get()), std::move(name), {});
 }
 
-TexturePtr Texture::decode(std::string_view bytes, std::string name) {
-  return textureOf(decodePixels(bytes), std::move(name), bytes);
+TexturePtr Texture::decode(std::string_view bytes, std::string name, int pixelsPerPoint) {
+  return textureOf(decodePixels(bytes), std::move(name), bytes, pixelsPerPoint);
 }
 
 TexturePtr Texture::cached(std::string_view key, const std::function<TexturePtr()>& load) {

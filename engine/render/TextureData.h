@@ -30,7 +30,8 @@ void cutToCircle(Image& image, float radius);
 
 struct Texture::Data {
   std::string name;
-  Size size;
+  Size size;  // in points
+  int pixelsPerPoint = 1;
   /// The file's bytes are far smaller than its pixels, so those are let go once uploaded and decoded again at need.
   /// A texture that was made from an image has none, and keeps its pixels.
   std::string encoded;

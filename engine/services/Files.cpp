@@ -86,6 +86,13 @@ std::optional<std::string> read(const Path& file) {
   return reader.read(0, reader.size());
 }
 
+std::optional<std::uint64_t> size(const Path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  const std::uint64_t length = std::filesystem::file_size(file, error);
+  return error ? std::nullopt : std::optional(length);
+}
+
 std::optional<std::string> readPart(const Path& file, std::uint64_t offset, std::size_t length) {
   return Reader(file).read(offset, length);
 }

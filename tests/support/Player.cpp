@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/Keyboard.h"
+#include "Base/PicturePacks.h"
 
 namespace support {
 namespace {
@@ -41,6 +42,12 @@ bool waitForKeyboard(Driver& driver) {
 }
 
 }  // namespace
+
+Player::Player(std::optional<engine::Size> pixels) : Driver(pixels) {
+  Util::usePictureSet(Util::pictureSetFor(stage().stretch()));
+}
+
+Player::~Player() { Util::usePictureSet(PictureSet::Small); }
 
 int Player::countPictures(Picture picture) const {
   return static_cast<int>(std::ranges::count(pictures(), picture.name, &Sighting::what));

@@ -10,6 +10,12 @@ namespace support {
 /// The driver, with what a player of this client can do besides: its pictures and its on-screen keyboard.
 class Player : public Driver {
  public:
+  /// Takes its pictures from the set that suits its stretch, as the client chooses at launch.
+  explicit Player(std::optional<engine::Size> pixels = std::nullopt);
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+  ~Player();
+
   using Driver::findPicture;
   using Driver::seesPicture;
   using Driver::tap;

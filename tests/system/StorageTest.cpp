@@ -118,7 +118,9 @@ TEST_F(Storage, AMissingPackCostsOnlyItsOwnPictures) {
   fs::copy(files::assetsPath(), assets.path(), fs::copy_options::recursive);
   const std::string_view lost = picture::LobbyBackground.name;  // data_<pack>_<number>
   const std::string_view pack = lost.substr(0, lost.rfind('_') + 1);
-  ASSERT_TRUE(fs::remove(assets / "data" / ("data" + std::string(1, pack.at(5)) + ".txt")));
+  const std::string packFile = "data" + std::string(1, pack.at(5)) + ".txt";
+  ASSERT_TRUE(fs::remove(assets / "data" / packFile));
+  ASSERT_TRUE(fs::remove(assets / "2x" / "data" / packFile));
 
   const auto shown = [&] {
     std::set<std::string> names;
