@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,10 @@ struct Services {
   std::vector<std::string> logLines;
 };
 
+std::optional<Size> chosenPixels;
+
 Size defaultPixels() {
+  if (chosenPixels) return *chosenPixels;
   int width = 0;
   int height = 0;
   const char* wanted = std::getenv("PELVANO_TEST_SIZE");
@@ -153,6 +157,9 @@ struct Driver::World {
   std::optional<Offscreen> surface;
   Point finger;
 };
+
+DriverSize::DriverSize(Size pixels) : outer_(std::exchange(chosenPixels, pixels)) {}
+DriverSize::~DriverSize() { chosenPixels = outer_; }
 
 Driver::Driver(std::optional<Size> pixels) : world_(std::make_unique<World>(pixels.value_or(defaultPixels()))) {}
 Driver::~Driver() = default;

@@ -28,6 +28,18 @@ struct Sighting {
   engine::Node* node = nullptr;
 };
 
+/// While it lives, the drivers that are made without a size of their own have this one.
+class DriverSize {
+ public:
+  explicit DriverSize(engine::Size pixels);
+  DriverSize(const DriverSize&) = delete;
+  DriverSize& operator=(const DriverSize&) = delete;
+  ~DriverSize();
+
+ private:
+  std::optional<engine::Size> outer_;
+};
+
 /// Runs the real stage without a window, on a clock that the test steps, and uses it as a player would. While it
 /// exists the engine's clock follows the steps, chance is seeded, sounds and log lines are recorded, and the writable
 /// path is an empty temporary folder.
@@ -37,7 +49,8 @@ class Driver {
   /// What the wall clock shows at first: 15 June 2024, 05:00 UTC.
   static constexpr std::int64_t StartMilliseconds = 1718427600000;
 
-  /// The environment variable PELVANO_TEST_SIZE (such as 1920x1080) replaces the default size.
+  /// The environment variable PELVANO_TEST_SIZE (such as 1920x1080) replaces the default size, and a DriverSize
+  /// replaces both.
   explicit Driver(std::optional<engine::Size> pixels = std::nullopt);
   ~Driver();
 
