@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Base/PicturePacks.h"
 #include "controller/GameController.h"
 #include "controller/PortalApplication.h"
 #include "controller/Settings.h"
@@ -101,6 +102,28 @@ TEST_F(StartUp, WithoutAPaymentHostTheSplashGivesWayToTheLoginScreenAfterASecond
   EXPECT_EQ(player.stage().scene(), &controller());
   EXPECT_TRUE(player.sees("Đăng nhập"));
   EXPECT_THAT(http.requested(), testing::IsEmpty());
+}
+
+TEST(StartUpPictures, TheLaunchChoosesThemForTheStretchUnlessASettingForcesThem) {
+  const engine::Size canvas = engine::Canvas;
+  const struct {
+    engine::Size window;
+    std::optional<PictureSet> setting;
+    PictureSet chosen;
+  } cases[] = {
+      {canvas, std::nullopt, PictureSet::Small},
+      {canvas, PictureSet::Doubled, PictureSet::Doubled},
+      {{1920, 1080}, std::nullopt, PictureSet::Doubled},
+      {{1920, 1080}, PictureSet::Small, PictureSet::Small},
+  };
+  for (const auto& [window, setting, chosen] : cases) {
+    const support::Player stretched(window);
+    settings().pictures = setting;
+    Util::usePictureSet(chosen == PictureSet::Small ? PictureSet::Doubled : PictureSet::Small);
+    PortalApplication().launch();
+    EXPECT_EQ(Util::pictureSet(), chosen) << window.width << " by " << window.height;
+  }
+  settings() = {};
 }
 
 }  // namespace

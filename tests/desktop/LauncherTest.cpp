@@ -93,6 +93,8 @@ TEST_F(Launcher, MouseClicksLeadFromTheSplashToATableList) {
   auto options = standIn.options();
   options.emplace_back("--size=1200x720");
   Process launcher = start(options, display.name());
+  EXPECT_EQ(launcher.awaitLine("Pictures drawn at twice the size"), ", for 1.5 by 1.5 pixels a point")
+      << launcher.output();
 
   clickToTableList(launcher, display, 1.5);
   EXPECT_EQ(launcher.awaitLine("Table list shown: "), "room 2, 20 tables") << launcher.output();

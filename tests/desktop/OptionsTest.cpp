@@ -23,6 +23,7 @@ TEST(Options, AnAddressHasAHostAndPerhapsAPort) {
   };
   for (const auto& [text, origin] : cases) EXPECT_EQ(parse({"--payment-host", text}).settings.paymentOrigin(), origin);
   EXPECT_EQ(parse({}).settings.paymentOrigin(), "");
+  EXPECT_EQ(parse({}).settings.pictures, std::nullopt) << "the window's size chooses";
   EXPECT_EQ(parse({"--server", "play.example.com"}).settings.serverPort, 1001);
 }
 
@@ -41,6 +42,7 @@ TEST(Options, ABadOneIsNamedInOneLine) {
       {"--size", "800x0"},
       {"--size", "800x480x2"},
       {"--size", "99999999999x480"},
+      {"--pictures", "large"},
       {"--colour"},
   };
   for (const auto& arguments : cases) {
@@ -57,14 +59,17 @@ TEST(Options, TheCommandLineWinsOverTheSettingsFile) {
                        "server = play.example.com:2000\n"
                        "payment-host = [::1]:80\n"
                        "size = 1280x768\n"
+                       "pictures = small\n"
                        "customer-care = 0901 234 567\n"
                        "data-dir = /my games/pelvano\n"
                        "sms-picture = https://example.com/sms.png?size=1,2\n");
 
-  const Options options = parse({"--size", "640x400", "--settings", folder / "settings", "--size", "1920x1080"});
+  const Options options =
+      parse({"--size", "640x400", "--settings", folder / "settings", "--size", "1920x1080", "--pictures", "doubled"});
 
   EXPECT_EQ(options.width, 1920);
   EXPECT_EQ(options.height, 1080);
+  EXPECT_EQ(options.settings.pictures, PictureSet::Doubled);
   EXPECT_EQ(options.dataFolder, "/my games/pelvano");
   EXPECT_EQ(options.settings.serverHost, "play.example.com");
   EXPECT_EQ(options.settings.serverPort, 2000);
