@@ -15,7 +15,7 @@ engine::TexturePtr getTexture(std::string_view name);
 engine::TexturePtr getTexture(Picture picture);
 
 /// From this stretch on, in pixels a point along the more stretched axis, the doubled pictures look the sharper.
-inline constexpr float DoubledPicturesFrom = 1.25F;
+inline constexpr float DoubledPicturesFrom = 1.1F;
 
 /// The set that looks best on a screen stretched so far across and up.
 PictureSet pictureSetFor(engine::Point stretch);
