@@ -16,7 +16,7 @@ using support::Visit;
 /// thread, and its time is left out.
 class FrameMeter {
  public:
-  explicit FrameMeter(Visit& visit) : visit_(visit), runServer_(visit.player.beforeFrame) {
+  FrameMeter(Visit& visit, engine::Size pixels) : visit_(visit), runServer_(visit.player.beforeFrame), screen_(pixels) {
     visit.player.beforeFrame = [this](float seconds) {
       finishFrame();
       runServer_(seconds);
@@ -54,13 +54,15 @@ class FrameMeter {
 
   Visit& visit_;
   std::function<void(float)> runServer_;
-  engine::Offscreen screen_{Canvas};
+  engine::Offscreen screen_;
   double start_ = threadMilliseconds();
 };
 
-void measureBusyFrames(const std::string& what, std::string_view place, const std::function<void(Visit&)>& busy) {
+void measureBusyFrames(const Window& window, const std::string& what, std::string_view place,
+                       const std::function<void(Visit&)>& busy) {
+  const support::DriverSize size(window.pixels);
   Visit visit(Driver::FrameSeconds);
-  FrameMeter meter(visit);
+  FrameMeter meter(visit, window.pixels);
   placeNamed(place).reach(visit);
   meter.costs.clear();
   meter.compares = true;
@@ -70,17 +72,17 @@ void measureBusyFrames(const std::string& what, std::string_view place, const st
   report("  against SDL alone for the same quads", slow / percentile(meter.plainCosts, 0.99), 1.5, "x");
 }
 
-void measureBusiestFrames() {
-  measureBusyFrames("A four-seat deal", "bacaySeated", [](Visit& visit) {
+void measureBusiestFrames(const Window& window) {
+  measureBusyFrames(window, "A four-seat deal", "bacaySeated", [](Visit& visit) {
     visit.player.tap("Sẵn sàng");
     visit.player.advance(10);
   });
-  measureBusyFrames("A deal of thirteen cards", "tlmnSeated", [](Visit& visit) {
+  measureBusyFrames(window, "A deal of thirteen cards", "tlmnSeated", [](Visit& visit) {
     visit.player.tap("Sẵn sàng");
     visit.player.advance(10);
   });
-  measureBusyFrames("The spinning slot", "slotSpinning", [](Visit& visit) { visit.player.advance(5); });
-  measureBusyFrames("A flung list", "leaderboard", [](Visit& visit) {
+  measureBusyFrames(window, "The spinning slot", "slotSpinning", [](Visit& visit) { visit.player.advance(5); });
+  measureBusyFrames(window, "A flung list", "leaderboard", [](Visit& visit) {
     for (const float direction : {1.0F, -1.0F, 1.0F, -1.0F}) {
       visit.player.fling({400, 240 - 100 * direction}, {400, 240 + 100 * direction});
       visit.player.advance(1);
@@ -88,13 +90,14 @@ void measureBusiestFrames() {
   });
 }
 
-void measureOpenings() {
+void measureOpenings(const Window& window) {
+  const support::DriverSize size(window.pixels);
   double slowest = 0;
   std::string where;
   for (const support::Place& place : support::places()) {
     engine::Texture::dropUnused();
     Visit visit;
-    FrameMeter meter(visit);
+    FrameMeter meter(visit, window.pixels);
     place.reach(visit);
     visit.player.advance(0.5F);
     if (const double cost = std::ranges::max(meter.costs); cost > slowest) {
@@ -163,9 +166,10 @@ double scrollingRatio() {
 
 }  // namespace
 
-void measureFrames() {
-  measureBusiestFrames();
-  measureOpenings();
+void measureFrames(const Window& window) {
+  measureBusiestFrames(window);
+  measureOpenings(window);
+  if (!window.measuresAll) return;
   measureTap();
   report("A frame of scrolling 10,000 rows against 20, median of 5 pairs", scrollingRatio(), 1.1, "x");
 }

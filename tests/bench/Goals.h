@@ -3,8 +3,22 @@
 #include <string_view>
 #include <vector>
 
-// The speed and size that the client is meant to keep, measured with the software renderer at 800 x 480.
+#include "engine/Geometry.h"
+
+// The speed and size that the client is meant to keep, measured with the software renderer.
 namespace bench {
+
+/// A size of window at which the goals are measured, with the pictures that the client chooses for it.
+struct Window {
+  engine::Size pixels;
+  /// The goal for the memory at a table in play, which larger pictures raise.
+  double residentMebibytes = 0;
+  /// Whether the rows that do not depend on the size are measured too: idling, a tap and long lists.
+  bool measuresAll = false;
+};
+
+inline constexpr Window Small{.pixels = engine::Canvas, .residentMebibytes = 64, .measuresAll = true};
+inline constexpr Window Phone{.pixels = {1920, 1080}, .residentMebibytes = 128};
 
 /// Prints one measure beside its goal.
 void report(std::string_view what, double measured, double limit, std::string_view unit);
@@ -16,8 +30,8 @@ double percentile(std::vector<double> values, double share);
 double threadMilliseconds();
 
 /// Of the real launcher in a window: its start, its idling and its memory.
-void measureProcess();
+void measureProcess(const Window& window);
 /// Of the client on the stepped clock: its frames, the opening of its screens, a tap, and long lists.
-void measureFrames();
+void measureFrames(const Window& window);
 
 }  // namespace bench

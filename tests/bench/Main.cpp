@@ -33,8 +33,12 @@ double threadMilliseconds() {
 
 int main(int argumentCount, char** arguments) {
   if (argumentCount == 1) {
-    bench::measureProcess();
-    bench::measureFrames();
+    bench::measureProcess(bench::Small);
+    bench::measureFrames(bench::Small);
+    const auto [width, height] = bench::Phone.pixels;
+    std::printf("\nAt %g x %g, with the pictures that the client chooses there:\n", width, height);
+    bench::measureProcess(bench::Phone);
+    bench::measureFrames(bench::Phone);
   }
   benchmark::Initialize(&argumentCount, arguments);
   if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return 1;

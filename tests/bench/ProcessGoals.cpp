@@ -35,12 +35,17 @@ double residentMebibytes(const Process& process) {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void measureLaunch(const VirtualDisplay& display) {
+std::string sizeOption(const Window& window) {
+  const auto [width, height] = window.pixels;
+  return "--size=" + std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
+}
+
+void measureLaunch(const VirtualDisplay& display, const Window& window) {
   std::vector<double> times;
   for (int run = 0; run < 9; ++run) {
     const TemporaryFolder home;
     const auto start = Clock::now();
-    const Process launcher = startLauncher(home, {}, display.name());
+    const Process launcher = startLauncher(home, {sizeOption(window)}, display.name());
     launcher.awaitLine("First frame drawn").value();
     times.push_back(Milliseconds(Clock::now() - start).count());
   }
@@ -49,30 +54,34 @@ void measureLaunch(const VirtualDisplay& display) {
 
 }  // namespace
 
-void measureProcess() {
-  const VirtualDisplay display;
-  measureLaunch(display);
+void measureProcess(const Window& window) {
+  const VirtualDisplay display("1920x1080");
+  measureLaunch(display, window);
 
   const StandInProcess standIn;
   const TemporaryFolder home;
-  const Process launcher = startLauncher(home, standIn.options(), display.name());
+  auto options = standIn.options();
+  options.push_back(sizeOption(window));
+  const Process launcher = startLauncher(home, options, display.name());
   launcher.awaitLine("Login screen shown").value();
-  report("The still login screen, share of a core", idlePercent(launcher), 1, "%");
+  if (window.measuresAll) report("The still login screen, share of a core", idlePercent(launcher), 1, "%");
 
-  clickToTableList(launcher, display, 1);
+  clickToTableList(launcher, display, window.pixels);
   launcher.awaitLine("Table list shown").value();
-  display.click("Pelvano", 157, 140);  // the first table, where three players wait
+  clickPoint(display, window.pixels, 157, 140);  // the first table, where three players wait
   launcher.awaitLine("CMD NEW : 25").value();
   // The lobby's greeting comes once the player is quiet, often only at the table. Its line takes about ten seconds to
   // cross the screen; until it has, the table is not still.
   launcher.awaitLine("CMD NEW : 69").value();
   constexpr std::chrono::seconds NoticeCrossing(12);
-  report("A table that waits for the player, share of a core", idlePercent(launcher, NoticeCrossing), 1, "%");
+  if (window.measuresAll) {
+    report("A table that waits for the player, share of a core", idlePercent(launcher, NoticeCrossing), 1, "%");
+  }
 
-  display.click("Pelvano", 680, 452);  // ready
+  clickPoint(display, window.pixels, 680, 452);  // ready
   launcher.awaitLine("CMD NEW : 22").value();
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  report("Resident memory at a table, in play", residentMebibytes(launcher), 64, "MiB");
+  report("Resident memory at a table, in play", residentMebibytes(launcher), window.residentMebibytes, "MiB");
 }
 
 }  // namespace bench

@@ -53,7 +53,7 @@ TEST_F(Launcher, AMissingAssetOrADataFolderThatCannotBeWrittenIsLoggedAndThePlay
   options.insert(options.end(), {"--assets", assets.path(), "--data-dir", "/dev/null/data"});
   Process launcher = start(options, display.name());
 
-  clickToTableList(launcher, display, 1);
+  clickToTableList(launcher, display, engine::Canvas);
   EXPECT_TRUE(launcher.awaitLine("Table list shown: ")) << launcher.output();
   EXPECT_TRUE(launcher.awaitLine("Cannot write to the data folder /dev/null/data,")) << launcher.output();
   EXPECT_TRUE(launcher.awaitLine("The asset " + sound.string() + " is missing")) << launcher.output();
@@ -96,7 +96,7 @@ TEST_F(Launcher, MouseClicksLeadFromTheSplashToATableList) {
   EXPECT_EQ(launcher.awaitLine("Pictures drawn at twice the size"), ", for 1.5 by 1.5 pixels a point")
       << launcher.output();
 
-  clickToTableList(launcher, display, 1.5);
+  clickToTableList(launcher, display, {1200, 720});
   EXPECT_EQ(launcher.awaitLine("Table list shown: "), "room 2, 20 tables") << launcher.output();
 
   display.close("Pelvano");

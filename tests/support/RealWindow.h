@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/Files.h"
+#include "engine/Geometry.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -82,7 +83,10 @@ class Process {
 /// A display of the test's own, on which the test does what a window manager would.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  /// The screen must hold the largest window that is shown on it.
+  explicit VirtualDisplay(const std::string& screen = "1280x800")
+      : server_(
+            {"sh", "-c", R"(exec Xvfb -displayfd 3 -screen 0 "$1"x24 -extension GLX 3>"$0")", numberFile_, screen}) {
     if (!eventually([this] { return !name().empty(); })) throw std::runtime_error("Xvfb: " + server_.output());
     display_.reset(XOpenDisplay(name().c_str()));
     if (!display_) throw std::runtime_error("Cannot open the display " + name());
@@ -137,7 +141,7 @@ class VirtualDisplay {
 
   TemporaryFolder folder_;
   engine::files::Path numberFile_ = folder_ / "number";
-  Process server_{{"sh", "-c", R"(exec Xvfb -displayfd 3 -screen 0 1280x800x24 -extension GLX 3>"$0")", numberFile_}};
+  Process server_;
   std::unique_ptr<Display, decltype(&XCloseDisplay)> display_{nullptr, XCloseDisplay};
 };
 
@@ -175,9 +179,15 @@ class StandInProcess {
   Process process_{{STANDIN, "--port", "0", "--http-port", "0", "--seed", "1"}};
 };
 
-/// Goes by real clicks from the splash to the tables of the second room of the first game, in a window `scale` times as
-/// large as the canvas. It throws when a step does not come.
-inline void clickToTableList(const Process& launcher, const VirtualDisplay& display, double scale) {
+/// Clicks a point of the canvas, from its top left, in a window of this size in pixels.
+inline bool clickPoint(const VirtualDisplay& display, engine::Size window, int x, int y) {
+  return display.click("Pelvano", static_cast<int>(x * window.width / engine::Canvas.width),
+                       static_cast<int>(y * window.height / engine::Canvas.height));
+}
+
+/// Goes by real clicks from the splash to the tables of the second room of the first game, in a window of this size in
+/// pixels. It throws when a step does not come.
+inline void clickToTableList(const Process& launcher, const VirtualDisplay& display, engine::Size window) {
   // Each click waits for the line after which the client takes it. The places are points from the top left.
   const struct {
     const char* after;
@@ -190,8 +200,7 @@ inline void clickToTableList(const Process& launcher, const VirtualDisplay& disp
       {"Room list shown", 400, 240},     // and enter it
   };
   for (const auto& [after, x, y] : clicks) {
-    if (!launcher.awaitLine(after) ||
-        !display.click("Pelvano", static_cast<int>(x * scale), static_cast<int>(y * scale))) {
+    if (!launcher.awaitLine(after) || !clickPoint(display, window, x, y)) {
       throw std::runtime_error(std::string("No click after \"") + after + "\" in:\n" + launcher.output());
     }
   }
