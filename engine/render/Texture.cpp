@@ -47,6 +47,7 @@ SurfacePtr copyOf(SDL_Surface* surface) {
 
 SurfacePtr decodePixels(std::string_view bytes) {
   if (declaredSide(bytes).value_or(LongestSide + 1) > LongestSide) return nullptr;
+  if (SurfacePtr plain = decodeUnfilteredPng(bytes)) return plain;
   SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   return surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? std::move(surface) : copyOf(surface.get());
 }

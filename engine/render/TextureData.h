@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -20,6 +21,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 /// A surface over the image's own pixels.
 SurfacePtr surfaceOver(const Image& image);
 Image imageOf(SDL_Surface& surface);
+/// The pixels of a PNG of eight-bit RGBA whose rows are not filtered, as the asset build writes them, decoded several
+/// times faster than a general decoder does. Null for any other PNG and for a damaged one.
+SurfacePtr decodeUnfilteredPng(std::string_view bytes);
 /// Hands the texture's pixels over, in the byte order of Color; null when they no longer decode.
 SurfacePtr takePixels(Texture::Data& data);
 

@@ -1,3 +1,5 @@
+#include <libdeflate.h>
+
 #include "engine/Drawing.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
@@ -294,6 +296,58 @@ TEST(Textures, TheyAreDecodedByContentAndAFailureIsNotKept) {
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->size(), Size(3, 2));
   EXPECT_EQ(Texture::cached("key", [] { return nullptr; }), texture);
+}
+
+std::string bigEndian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+/// The type and body of a PNG chunk between its length and its checksum.
+std::string chunk(const std::string& typeAndBody) {
+  return bigEndian(static_cast<std::uint32_t>(typeAndBody.size() - 4)) + typeAndBody +
+         bigEndian(libdeflate_crc32(0, typeAndBody.data(), typeAndBody.size()));
+}
+
+/// A PNG as the asset build writes it, eight-bit RGBA with no filter on any row, with its header and rows as given.
+std::string unfilteredPng(const std::string& header, const std::string& compressedRows) {
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR" + header) + chunk("IDAT" + compressedRows) + chunk("IEND");
+}
+
+TEST(Textures, AnUnfilteredPngShowsItsPixelsAndADamagedOneIsRefused) {
+  const support::Driver driver;
+  const Image drawn = paintedTexture(5, 3, [](int x, int y) {
+                        return Color{static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(80 * y), 200,
+                                     static_cast<std::uint8_t>(255 - 50 * x)};
+                      })->image();
+  std::string rows;
+  for (int y = 0; y < drawn.height; ++y) {
+    rows += '\0';
+    for (int x = 0; x < drawn.width; ++x) {
+      const auto [r, g, b, a] = drawn.at(x, y);
+      rows += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
+    }
+  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(9);
+  std::string compressed(libdeflate_zlib_compress_bound(compressor, rows.size()), '\0');
+  compressed.resize(
+      libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
+  libdeflate_free_compressor(compressor);
+  const auto header = [](int width, int height) {
+    return bigEndian(width) + bigEndian(height) + std::string{8, 6, 0, 0, 0};
+  };
+
+  const std::string png = unfilteredPng(header(5, 3), compressed);
+  const TexturePtr texture = Texture::decode(png, "unfiltered");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->image().pixels, drawn.pixels);
+
+  std::string flipped = compressed;
+  flipped[compressed.size() / 2] = static_cast<char>(flipped[compressed.size() / 2] ^ 0x10);
+  for (const std::string& damaged :
+       {unfilteredPng(header(5, 4), compressed), unfilteredPng(header(5, 3), flipped), png.substr(0, 50)}) {
+    EXPECT_EQ(Texture::decode(damaged, "damaged"), nullptr);
+  }
 }
 
 }  // namespace
