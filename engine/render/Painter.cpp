@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 #include "engine/render/Screen.h"
@@ -91,6 +92,7 @@ Upload Painter::upload(SDL_Surface& surface) const {
   Upload upload;
   upload.generation_ = generation_;
   upload.size_ = {surface.w, surface.h};
+  upload.inked_ = Rect(upload.size_);
   upload.texture_ = screen_.upload(surface);
   return upload;
 }
@@ -111,13 +113,29 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
 
   // Red and blue change places, in place: renderers want that order, and a large picture is not copied once more.
   std::uint8_t alphaOfAll = Opaque;
-  for (Color& pixel :
-       std::span(static_cast<Color*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h)) {
-    std::swap(pixel.r, pixel.b);
-    alphaOfAll &= pixel.a;
+  int left = surface->w, right = 0, top = surface->h, bottom = 0;
+  for (int y = 0; y < surface->h; ++y) {
+    const std::span row(static_cast<Color*>(surface->pixels) + static_cast<std::size_t>(y) * surface->w,
+                        static_cast<std::size_t>(surface->w));
+    std::uint8_t alphaOfAny = 0;
+    for (Color& pixel : row) {
+      std::swap(pixel.r, pixel.b);
+      alphaOfAll &= pixel.a;
+      alphaOfAny |= pixel.a;
+    }
+    if (alphaOfAny == 0) continue;
+    const auto inked = [](Color pixel) { return pixel.a != 0; };
+    left = std::min(left, static_cast<int>(std::ranges::find_if(row, inked) - row.begin()));
+    right = std::max(right, static_cast<int>(row.rend() - std::ranges::find_if(row | std::views::reverse, inked)));
+    top = std::min(top, y);
+    bottom = y + 1;
   }
   held = upload(*surface);
   held.opaque_ = alphaOfAll == Opaque;
+  // A pixel more on each side keeps the filtering at the edge of the ink.
+  held.inked_ = left < right
+                    ? Rect(left - 1, top - 1, right - left + 2, bottom - top + 2).intersection(Rect(held.size_))
+                    : Rect{};
   return held;
 }
 
@@ -141,6 +159,16 @@ void Painter::drawUpload(const Upload& upload, Rect source, Rect target, Color c
   if (!upload.texture_) return;
 
   if (!toPixels_.upright()) {
+    // The processor fills every pixel of a fan, however transparent, so a turned picture is drawn only where it has
+    // ink.
+    const Rect inked = source.intersection(upload.inked_);
+    if (inked.empty()) return;
+    const float across = target.width / source.width;
+    const float up = target.height / source.height;
+    const float fromLeft = style.mirroredX ? source.right() - inked.right() : inked.x - source.x;
+    const float fromBottom = style.mirroredY ? inked.y - source.y : source.top() - inked.top();
+    target = {target.x + fromLeft * across, target.y + fromBottom * up, inked.width * across, inked.height * up};
+    source = inked;
     float left = source.x / upload.size().width;
     float right = source.right() / upload.size().width;
     float top = source.y / upload.size().height;

@@ -26,6 +26,8 @@ class Upload {
   std::shared_ptr<SDL_Texture> texture_;
   int generation_ = 0;
   Size size_;
+  /// Around the pixels that are not transparent, from the top left.
+  Rect inked_;
   bool opaque_ = false;
 };
 
