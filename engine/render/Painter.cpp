@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <ranges>
 #include <span>
 
@@ -10,6 +13,10 @@
 
 namespace engine {
 namespace {
+
+/// A picture that was not drawn in about this many seconds of frames is let go, and decoded again when it shows.
+constexpr int FramesBetweenSweeps = 60;
+constexpr int SweepsUndrawn = 3;
 
 /// Rounds the edges rather than the size, so that rectangles that meet show no seam; a thin one keeps one pixel.
 Stroke::Box wholePixels(Rect rect) {
@@ -43,7 +50,15 @@ void Painter::beginFrame() {
   canvasToPixels_ = {{clip_.width / Canvas.width, 0}, {0, -clip_.height / Canvas.height}, {0, area.h}};
 }
 
-void Painter::present() { screen_.show(std::exchange(frame_, {})); }
+void Painter::present() {
+  const bool released = ++framesPresented_ % FramesBetweenSweeps == 0 && releaseUndrawn(SweepsUndrawn);
+  if (released) screen_.dropCopiesOfGoneTextures();
+  screen_.show(std::exchange(frame_, {}));
+#ifdef __GLIBC__
+  // Large pictures are freed into the heap, which would otherwise keep their pages.
+  if (released) malloc_trim(0);
+#endif
+}
 
 void Painter::setNode(const Transform& toCanvas, Color tint) {
   toPixels_ = canvasToPixels_ * toCanvas;
@@ -99,6 +114,7 @@ Upload Painter::upload(SDL_Surface& surface) const {
 
 const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circleRadius) const {
   Texture::Data& data = texture.data();
+  data.drawnSinceSweep = true;
   Upload& held = data.uploads[{halvings, circleRadius}];
   if (holds(held)) return held;
 

@@ -92,6 +92,7 @@ class Painter {
   Screen& screen_;
   /// Tells this painter's uploads from those of another, and from those that the device has lost.
   int generation_ = 0;
+  long framesPresented_ = 0;
   std::vector<Stroke> frame_;
   Rect clip_;  // in pixels, y down
   Transform canvasToPixels_;

@@ -57,6 +57,8 @@ class Screen {
   void show(std::vector<Stroke> frame);
   /// The next frame is drawn whole, because the pixels of the last one are no longer there.
   void forgetPixels() { keepsLastFrame_ = false; }
+  /// The scaled copies of textures that are gone are dropped after the next frame.
+  void dropCopiesOfGoneTextures() { copiesToSweep_ = true; }
   /// Draws the last frame again, stroke by stroke and with none of the savings, to measure them against.
   void replayPlainly();
 

@@ -13,7 +13,9 @@ namespace {
 /// Every renderer takes a texture of this size, and a download cannot claim much more memory.
 constexpr int LongestSide = 4096;
 
+// A list through the textures themselves, which needs no destructor: textures in static caches outlive any other.
 std::size_t liveTextures = 0;
+Texture::Data* firstLive = nullptr;
 
 std::map<std::string, TexturePtr, std::less<>>& cache() {
   static std::map<std::string, TexturePtr, std::less<>> textures;
@@ -124,8 +126,32 @@ bool Image::savePng(const std::filesystem::path& file) const {
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
-Texture::Texture(std::unique_ptr<Data> data) : data_(std::move(data)) { ++liveTextures; }
-Texture::~Texture() { --liveTextures; }
+bool releaseUndrawn(int sweeps) {
+  bool released = false;
+  for (Texture::Data* data = firstLive; data; data = data->nextLive) {
+    if (std::exchange(data->drawnSinceSweep, false)) {
+      data->sweepsUndrawn = 0;
+    } else if (++data->sweepsUndrawn >= sweeps && !data->encoded.empty() && (data->pixels || !data->uploads.empty())) {
+      data->pixels.reset();
+      data->uploads.clear();
+      released = true;
+    }
+  }
+  return released;
+}
+
+Texture::Texture(std::unique_ptr<Data> data) : data_(std::move(data)) {
+  ++liveTextures;
+  data_->nextLive = std::exchange(firstLive, data_.get());
+  if (data_->nextLive) data_->nextLive->previousLive = data_.get();
+}
+
+Texture::~Texture() {
+  --liveTextures;
+  (data_->previousLive ? data_->previousLive->nextLive : firstLive) = data_->nextLive;
+  if (data_->nextLive) data_->nextLive->previousLive = data_->previousLive;
+}
+
 std::size_t Texture::liveCount() { return liveTextures; }
 
 const std::string& Texture::name() const { return data_->name; }

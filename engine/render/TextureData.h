@@ -42,6 +42,14 @@ struct Texture::Data {
   SurfacePtr pixels;
   /// By the number of halvings and the radius of the circular cut.
   std::map<std::pair<int, float>, Upload> uploads;
+  bool drawnSinceSweep = false;
+  int sweepsUndrawn = 0;
+  Data* previousLive = nullptr;
+  Data* nextLive = nullptr;
 };
+
+/// Lets go the uploads and pixels of the textures that can be decoded again and were not drawn in the last `sweeps`
+/// calls. True when it let any go.
+bool releaseUndrawn(int sweeps);
 
 }  // namespace engine

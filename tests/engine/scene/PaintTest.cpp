@@ -74,6 +74,43 @@ TEST_P(Paint, SpritesAreCutMirroredAndRotated) {
                 {{583, 117}, Black}});
 }
 
+TEST_P(Paint, ATurnedPictureShowsAllOfItsInkAndNothingElse) {
+  // Red in the top left quarter, and nothing elsewhere.
+  const TexturePtr corner = paintedTexture(40, 40, [](int x, int y) {
+    return x < 20 && y < 20 ? Red : Color{0, 0, 0, 0};
+  });
+  scene->add(make<Sprite>(corner)).at({100, 100}).rotated(90);
+  scene->add(make<Sprite>(corner)).at({200, 100}).rotated(90).mirrored();
+  scene->add(make<Sprite>(corner)).at({300, 100}).rotated(90).mirrored(false, true);
+  expectColors({{{110, 110}, Red},
+                {{90, 110}, Black},
+                {{90, 90}, Black},
+                {{110, 90}, Black},
+                {{210, 90}, Red},
+                {{210, 110}, Black},
+                {{190, 110}, Black},
+                {{290, 110}, Red},
+                {{310, 110}, Black},
+                {{310, 90}, Black}});
+}
+
+TEST_P(Paint, APictureThatWasLetGoWhileHiddenShowsAgain) {
+  const auto file = files::writablePath() / "quarters.png";
+  ASSERT_TRUE(quarters->image().savePng(file));
+  const auto picture = scene->add(make<Sprite>(Texture::decode(*files::read(file), "quarters"))).at({100, 100});
+  const auto moving = scene->add(make<Sprite>(plainTexture(10, 10, White))).at({300, 300});
+  expectColors({{{90, 110}, Red}});
+
+  picture->setVisible(false);
+  for (int frame = 0; frame < 200; ++frame) {
+    moving->setPosition({300 + static_cast<float>(frame % 50), 300});
+    driver.frame();
+    driver.render();
+  }
+  picture->setVisible(true);
+  expectColors({{{90, 110}, Red}, {{110, 90}, White}});
+}
+
 TEST_P(Paint, NegativeZIsBehindTheParentAndOpacityPassesOnlyOnRequest) {
   const auto parent = scene->add(make<ColorLayer>(Red, Size{100, 100}));
   parent->add(make<ColorLayer>(Green, Size{200, 100}), -1);
