@@ -18,6 +18,9 @@ namespace {
 constexpr int FramesBetweenSweeps = 60;
 constexpr int SweepsUndrawn = 3;
 
+/// In pixels of the window: the fan of a turned picture from which its transparent margins are left out.
+constexpr float SmallestTrimmedFan = 1 << 15;
+
 /// Rounds the edges rather than the size, so that rectangles that meet show no seam; a thin one keeps one pixel.
 Stroke::Box wholePixels(Rect rect) {
   // The nudge decides a half the same way for both neighbours, whatever their rounding errors.
@@ -175,16 +178,20 @@ void Painter::drawUpload(const Upload& upload, Rect source, Rect target, Color c
   if (!upload.texture_) return;
 
   if (!toPixels_.upright()) {
-    // The processor fills every pixel of a fan, however transparent, so a turned picture is drawn only where it has
-    // ink.
+    // The processor fills every pixel of a fan, however transparent, so a large turned picture is drawn only where it
+    // has ink. Trimming moves the fan's corners, which the renderer rounds a little differently; a small fan is cheap
+    // to fill whole and is left as it is, so that its edges stay where they are.
     const Rect inked = source.intersection(upload.inked_);
     if (inked.empty()) return;
-    const float across = target.width / source.width;
-    const float up = target.height / source.height;
-    const float fromLeft = style.mirroredX ? source.right() - inked.right() : inked.x - source.x;
-    const float fromBottom = style.mirroredY ? inked.y - source.y : source.top() - inked.top();
-    target = {target.x + fromLeft * across, target.y + fromBottom * up, inked.width * across, inked.height * up};
-    source = inked;
+    const float pixelsAPoint = std::abs(toPixels_.xAxis.x * toPixels_.yAxis.y - toPixels_.xAxis.y * toPixels_.yAxis.x);
+    if (pixelsAPoint * target.width * target.height >= SmallestTrimmedFan) {
+      const float across = target.width / source.width;
+      const float up = target.height / source.height;
+      const float fromLeft = style.mirroredX ? source.right() - inked.right() : inked.x - source.x;
+      const float fromBottom = style.mirroredY ? inked.y - source.y : source.top() - inked.top();
+      target = {target.x + fromLeft * across, target.y + fromBottom * up, inked.width * across, inked.height * up};
+      source = inked;
+    }
     float left = source.x / upload.size().width;
     float right = source.right() / upload.size().width;
     float top = source.y / upload.size().height;

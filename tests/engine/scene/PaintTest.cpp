@@ -1,3 +1,5 @@
+#include <array>
+
 #include <libdeflate.h>
 
 #include "engine/Drawing.h"
@@ -79,19 +81,27 @@ TEST_P(Paint, ATurnedPictureShowsAllOfItsInkAndNothingElse) {
   const TexturePtr corner = paintedTexture(40, 40, [](int x, int y) {
     return x < 20 && y < 20 ? Red : Color{0, 0, 0, 0};
   });
-  scene->add(make<Sprite>(corner)).at({100, 100}).rotated(90);
-  scene->add(make<Sprite>(corner)).at({200, 100}).rotated(90).mirrored();
-  scene->add(make<Sprite>(corner)).at({300, 100}).rotated(90).mirrored(false, true);
-  expectColors({{{110, 110}, Red},
-                {{90, 110}, Black},
-                {{90, 90}, Black},
-                {{110, 90}, Black},
-                {{210, 90}, Red},
-                {{210, 110}, Black},
-                {{190, 110}, Black},
-                {{290, 110}, Red},
-                {{310, 110}, Black},
-                {{310, 90}, Black}});
+  // Small ones are drawn whole, large ones only where they have ink.
+  for (const float scale : {1.0F, 5.0F}) {
+    SCOPED_TRACE(scale);
+    const float apart = 40 * scale + 50;
+    const std::array centres{Point{400 - apart, 240}, Point{400, 240}, Point{400 + apart, 240}};
+    const auto near = [scale](Point centre, float x, float y) { return centre + Point{x, y} * scale; };
+    scene->removeChildren();
+    scene->add(make<Sprite>(corner)).at(centres[0]).scaled(scale).rotated(90);
+    scene->add(make<Sprite>(corner)).at(centres[1]).scaled(scale).rotated(90).mirrored();
+    scene->add(make<Sprite>(corner)).at(centres[2]).scaled(scale).rotated(90).mirrored(false, true);
+    expectColors({{near(centres[0], 10, 10), Red},
+                  {near(centres[0], -10, 10), Black},
+                  {near(centres[0], -10, -10), Black},
+                  {near(centres[0], 10, -10), Black},
+                  {near(centres[1], 10, -10), Red},
+                  {near(centres[1], 10, 10), Black},
+                  {near(centres[1], -10, 10), Black},
+                  {near(centres[2], -10, 10), Red},
+                  {near(centres[2], 10, 10), Black},
+                  {near(centres[2], 10, -10), Black}});
+  }
 }
 
 TEST_P(Paint, APictureThatWasLetGoWhileHiddenShowsAgain) {
