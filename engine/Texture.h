@@ -34,6 +34,10 @@ class Texture {
   /// Decodes PNG or JPEG bytes by their content. Null when they are no picture, or when `pixelsPerPoint` does not
   /// divide both of its sides.
   static TexturePtr decode(std::string_view bytes, std::string name, int pixelsPerPoint = 1);
+  /// The same, but the pixels of a PNG of the asset build's own kind are decoded on another thread, so that the
+  /// pictures of a screen decode side by side while it is built. Such a texture comes at once, at the size that its
+  /// header declares; one whose checksums hold but whose pixels do not decode then shows nothing, with a log line.
+  static TexturePtr decodeInBackground(std::string_view bytes, std::string name, int pixelsPerPoint = 1);
   static TexturePtr fromImage(const Image& image, std::string name);
 
   /// The texture kept under `key`, or else what `load` gives, which is then kept unless it is null.

@@ -77,13 +77,13 @@ engine::TexturePtr refuse(std::string_view name, std::string_view reason) {
 }
 
 engine::TexturePtr decode(std::string_view name, std::string_view bytes) {
-  auto texture = engine::Texture::decode(bytes, std::string(name));
+  auto texture = engine::Texture::decodeInBackground(bytes, std::string(name));
   return texture ? texture : refuse(name, "it does not decode");
 }
 
 /// The doubled drawing, when it decodes at twice the size of the small one.
 engine::TexturePtr decodeDoubled(std::string_view name, std::string_view bytes, engine::Size size) {
-  auto texture = engine::Texture::decode(bytes, std::string(name), DoubledPixelsPerPoint);
+  auto texture = engine::Texture::decodeInBackground(bytes, std::string(name), DoubledPixelsPerPoint);
   return texture && texture->size() == size ? texture : nullptr;
 }
 

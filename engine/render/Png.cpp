@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <libdeflate.h>
 
@@ -15,6 +16,8 @@ constexpr std::string_view Signature{"\x89PNG\r\n\x1a\n", 8};
 /// are, and not interlaced.
 constexpr std::array<std::uint8_t, 5> PlainColours{8, 6, 0, 0, 0};
 constexpr int BytesPerPixel = 4;
+/// As the longest side of any texture.
+constexpr std::uint32_t LongestPlainSide = 4096;
 constexpr std::uint8_t NoFilter = 0;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -29,59 +32,71 @@ struct FreeDecompressor {
 
 }  // namespace
 
-SurfacePtr decodeUnfilteredPng(std::string_view bytes) {
-  if (!bytes.starts_with(Signature)) return nullptr;
-  int width = 0;
-  int height = 0;
-  std::string compressed;
+std::optional<PlainPng> readPlainPng(std::string_view bytes) {
+  if (!bytes.starts_with(Signature)) return std::nullopt;
+  PlainPng png;
   for (std::size_t at = Signature.size();;) {
-    if (bytes.size() - at < 12) return nullptr;
+    if (bytes.size() - at < 12) return std::nullopt;
     const std::uint32_t length = bigEndian(bytes, at);
-    if (length > bytes.size() - at - 12) return nullptr;
+    if (length > bytes.size() - at - 12) return std::nullopt;
     const std::string_view typeAndBody = bytes.substr(at + 4, 4 + length);
     if (libdeflate_crc32(0, typeAndBody.data(), typeAndBody.size()) != bigEndian(bytes, at + 8 + length))
-      return nullptr;
+      return std::nullopt;
     const std::string_view type = typeAndBody.substr(0, 4);
     const std::string_view body = typeAndBody.substr(4);
     at += 12 + length;
     if (type == "IHDR") {
       if (body.size() != 13 || std::memcmp(body.data() + 8, PlainColours.data(), PlainColours.size()) != 0)
-        return nullptr;
-      width = static_cast<int>(bigEndian(body, 0));
-      height = static_cast<int>(bigEndian(body, 4));
+        return std::nullopt;
+      png.width = static_cast<int>(std::min(bigEndian(body, 0), LongestPlainSide + 1));
+      png.height = static_cast<int>(std::min(bigEndian(body, 4), LongestPlainSide + 1));
     } else if (type == "IDAT") {
-      compressed += body;
+      png.compressed += body;
     } else if (type == "IEND") {
       break;
     } else if ((type[0] & 0x20) == 0) {
-      return nullptr;  // a critical chunk, such as a palette, that this decoder does not know
+      return std::nullopt;  // a critical chunk, such as a palette, that this decoder does not know
     }
   }
-  if (width <= 0 || height <= 0) return nullptr;
+  const auto fits = [](int side) { return side > 0 && static_cast<std::uint32_t>(side) <= LongestPlainSide; };
+  if (!fits(png.width) || !fits(png.height)) return std::nullopt;
+  return png;
+}
 
+PlainPixels inflate(const PlainPng& png) {
   // Each row starts with the number of its filter. The rows are inflated where the surface's pixels will be, and moved
   // up over those numbers: fresh memory costs about as much to touch as inflating into it.
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel;
-  const std::size_t rowsSize = (rowBytes + 1) * height;
-  std::unique_ptr<std::uint8_t, decltype(&SDL_free)> pixels(static_cast<std::uint8_t*>(SDL_malloc(rowsSize)), SDL_free);
+  const std::size_t rowBytes = static_cast<std::size_t>(png.width) * BytesPerPixel;
+  const std::size_t rowsSize = (rowBytes + 1) * png.height;
+  PlainPixels pixels{{static_cast<std::uint8_t*>(SDL_malloc(rowsSize)), SDL_free}, png.width, png.height};
   const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
-  if (!pixels || !decompressor ||
-      libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), pixels.get(), rowsSize,
-                                 nullptr) != LIBDEFLATE_SUCCESS) {
-    return nullptr;
+  if (!pixels.bytes || !decompressor ||
+      libdeflate_zlib_decompress(decompressor.get(), png.compressed.data(), png.compressed.size(), pixels.bytes.get(),
+                                 rowsSize, nullptr) != LIBDEFLATE_SUCCESS) {
+    return {};
   }
-  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-    const std::uint8_t* row = pixels.get() + y * (rowBytes + 1);
-    if (*row != NoFilter) return nullptr;
-    std::memmove(pixels.get() + y * rowBytes, row + 1, rowBytes);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(png.height); ++y) {
+    const std::uint8_t* row = pixels.bytes.get() + y * (rowBytes + 1);
+    if (*row != NoFilter) return {};
+    std::memmove(pixels.bytes.get() + y * rowBytes, row + 1, rowBytes);
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, static_cast<int>(rowBytes),
-                                                        SDL_PIXELFORMAT_RGBA32));
+  return pixels;
+}
+
+SurfacePtr surfaceOf(PlainPixels pixels) {
+  if (!pixels.bytes) return nullptr;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.get(), pixels.width, pixels.height, 32,
+                                                        pixels.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
   if (!surface) return nullptr;
   // A surface without this flag frees its pixels with SDL_free.
   surface->flags &= ~SDL_PREALLOC;
-  pixels.release();
+  pixels.bytes.release();
   return surface;
+}
+
+SurfacePtr decodeUnfilteredPng(std::string_view bytes) {
+  const auto png = readPlainPng(bytes);
+  return png ? surfaceOf(inflate(*png)) : nullptr;
 }
 
 }  // namespace engine

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 #include <SDL_image.h>
 
+#include "engine/Log.h"
 #include "engine/render/TextureData.h"
 
 namespace engine {
@@ -63,6 +69,54 @@ TexturePtr textureOf(SurfacePtr pixels, std::string name, std::string_view encod
       Texture::Data{std::move(name), size, pixelsPerPoint, std::string(encoded), std::move(pixels), {}}));
 }
 
+/// Threads that decode pictures for the main thread, which takes each one's pixels when it first needs them.
+class Decoders {
+ public:
+  Decoders() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, MostDecoders + 1) - 1;
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+
+  std::future<PlainPixels> decode(PlainPng png) {
+    Job job([png = std::move(png)] { return inflate(png); });
+    auto pixels = job.get_future();
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    ready_.notify_one();
+    return pixels;
+  }
+
+ private:
+  /// A phone has more cores than this, and the main thread wants one of them.
+  static constexpr unsigned MostDecoders = 4;
+  using Job = std::packaged_task<PlainPixels()>;
+
+  void work(const std::stop_token& stop) {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex_);
+        if (!ready_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any ready_;
+  std::deque<Job> jobs_;
+  std::vector<std::jthread> threads_;  // last, so that they are stopped and joined before the rest goes
+};
+
+Decoders& decoders() {
+  static Decoders threads;
+  return threads;
+}
+
 Image blankImage(int width, int height) {
   return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
 }
@@ -83,6 +137,10 @@ Image imageOf(SDL_Surface& surface) {
 }
 
 SurfacePtr takePixels(Texture::Data& data) {
+  if (data.decoding.valid()) {
+    data.pixels = surfaceOf(data.decoding.get());
+    if (!data.pixels) log("No picture ", data.name, ": it does not decode");
+  }
   if (data.encoded.empty()) return copyOf(data.pixels.get());
   return data.pixels ? std::move(data.pixels) : decodePixels(data.encoded);
 }
@@ -131,8 +189,10 @@ bool releaseUndrawn(int sweeps) {
   for (Texture::Data* data = firstLive; data; data = data->nextLive) {
     if (std::exchange(data->drawnSinceSweep, false)) {
       data->sweepsUndrawn = 0;
-    } else if (++data->sweepsUndrawn >= sweeps && !data->encoded.empty() && (data->pixels || !data->uploads.empty())) {
+    } else if (++data->sweepsUndrawn >= sweeps && !data->encoded.empty() &&
+               (data->pixels || data->decoding.valid() || !data->uploads.empty())) {
       data->pixels.reset();
+      data->decoding = {};
       data->uploads.clear();
       released = true;
     }
@@ -169,6 +229,17 @@ TexturePtr Texture::fromImage(const Image& image, std::string name) {
 
 TexturePtr Texture::decode(std::string_view bytes, std::string name, int pixelsPerPoint) {
   return textureOf(decodePixels(bytes), std::move(name), bytes, pixelsPerPoint);
+}
+
+TexturePtr Texture::decodeInBackground(std::string_view bytes, std::string name, int pixelsPerPoint) {
+  auto png = readPlainPng(bytes);
+  if (!png || pixelsPerPoint < 1 || png->width % pixelsPerPoint != 0 || png->height % pixelsPerPoint != 0) {
+    return decode(bytes, std::move(name), pixelsPerPoint);
+  }
+  const Size size{png->width / pixelsPerPoint, png->height / pixelsPerPoint};
+  auto data = std::make_unique<Data>(Data{std::move(name), size, pixelsPerPoint, std::string(bytes), nullptr, {}});
+  data->decoding = decoders().decode(std::move(*png));
+  return std::make_shared<Texture>(std::move(data));
 }
 
 TexturePtr Texture::cached(std::string_view key, const std::function<TexturePtr()>& load) {

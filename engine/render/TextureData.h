@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +24,25 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 /// A surface over the image's own pixels.
 SurfacePtr surfaceOver(const Image& image);
 Image imageOf(SDL_Surface& surface);
-/// The pixels of a PNG of eight-bit RGBA whose rows are not filtered, as the asset build writes them, decoded several
-/// times faster than a general decoder does. Null for any other PNG and for a damaged one.
+/// A PNG of eight-bit RGBA whose rows are not filtered, as the asset build writes them, which decodes several times
+/// faster than a general decoder does.
+struct PlainPng {
+  int width = 0;
+  int height = 0;
+  std::string compressed;
+};
+/// Rows of four-byte pixels without gaps, in memory of SDL's; none when they did not decode.
+struct PlainPixels {
+  std::unique_ptr<std::uint8_t, decltype(&SDL_free)> bytes{nullptr, SDL_free};
+  int width = 0;
+  int height = 0;
+};
+/// Nothing for any other PNG and for one with a chunk whose checksum fails.
+std::optional<PlainPng> readPlainPng(std::string_view bytes);
+/// From any thread.
+PlainPixels inflate(const PlainPng& png);
+SurfacePtr surfaceOf(PlainPixels pixels);
+/// Null for any other PNG and for a damaged one.
 SurfacePtr decodeUnfilteredPng(std::string_view bytes);
 /// Hands the texture's pixels over, in the byte order of Color; null when they no longer decode.
 SurfacePtr takePixels(Texture::Data& data);
@@ -42,6 +62,8 @@ struct Texture::Data {
   SurfacePtr pixels;
   /// By the number of halvings and the radius of the circular cut.
   std::map<std::pair<int, float>, Upload> uploads;
+  /// The pixels that another thread decodes, until they are taken.
+  std::future<PlainPixels> decoding;
   bool drawnSinceSweep = false;
   int sweepsUndrawn = 0;
   Data* previousLive = nullptr;

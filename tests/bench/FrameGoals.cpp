@@ -12,20 +12,23 @@ using support::Driver;
 using support::placeNamed;
 using support::Visit;
 
-/// Draws every frame of a visit that needs it, and notes what each one costs the client. The stand-in runs on the same
-/// thread, and its time is left out.
+/// Draws every frame of a visit that needs it, and notes what each one costs the client by a clock, of this thread's
+/// processor time unless another is given. The stand-in runs on the same thread, and its time is left out.
 class FrameMeter {
  public:
-  FrameMeter(Visit& visit, engine::Size pixels) : visit_(visit), runServer_(visit.player.beforeFrame), screen_(pixels) {
+  using Clock = double (*)();
+
+  FrameMeter(Visit& visit, engine::Size pixels, Clock clock = threadMilliseconds)
+      : visit_(visit), runServer_(visit.player.beforeFrame), screen_(pixels), clock_(clock), start_(clock()) {
     visit.player.beforeFrame = [this](float seconds) {
       finishFrame();
       runServer_(seconds);
-      start_ = threadMilliseconds();
+      start_ = clock_();
     };
     visit.http.serveRest([this](const std::string& url) {
-      const double before = threadMilliseconds();
+      const double before = clock_();
       auto page = standin::Site().get(url.substr(url.find('/', url.find("//") + 2)));
-      start_ += threadMilliseconds() - before;
+      start_ += clock_() - before;
       return engine::http::Response{page.status, std::move(page.body)};
     });
   }
@@ -45,17 +48,18 @@ class FrameMeter {
   void finishFrame() {
     if (!engine::stage().needsDrawing()) return;
     screen_.draw(engine::stage());
-    const double drawn = threadMilliseconds();
+    const double drawn = clock_();
     costs.push_back(drawn - start_);
     if (!compares) return;
     screen_.replayPlainly();
-    plainCosts.push_back(threadMilliseconds() - drawn);
+    plainCosts.push_back(clock_() - drawn);
   }
 
   Visit& visit_;
   std::function<void(float)> runServer_;
   engine::Offscreen screen_;
-  double start_ = threadMilliseconds();
+  Clock clock_;
+  double start_;
 };
 
 void measureBusyFrames(const Window& window, const std::string& what, std::string_view place,
@@ -97,7 +101,8 @@ void measureOpenings(const Window& window) {
   for (const support::Place& place : support::places()) {
     engine::Texture::dropUnused();
     Visit visit;
-    FrameMeter meter(visit, window.pixels);
+    // A screen's pictures decode on other threads while it is built, so this is what the player waits for.
+    FrameMeter meter(visit, window.pixels, wallMilliseconds);
     place.reach(visit);
     visit.player.advance(0.5F);
     if (const double cost = std::ranges::max(meter.costs); cost > slowest) {

@@ -28,6 +28,8 @@ double percentile(std::vector<double> values, double share);
 
 /// The processor time of this thread, which other work on the machine does not lengthen.
 double threadMilliseconds();
+/// The time that passes, on a steady clock.
+double wallMilliseconds();
 
 /// Of the real launcher in a window: its start, its idling and its memory.
 void measureProcess(const Window& window);

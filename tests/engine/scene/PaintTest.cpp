@@ -1,7 +1,5 @@
 #include <array>
 
-#include <libdeflate.h>
-
 #include "engine/Drawing.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
@@ -10,6 +8,8 @@
 #include "engine/Random.h"
 #include "engine/Slider.h"
 #include "tests/engine/scene/SceneTest.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/PlainPng.h"
 
 namespace engine {
 namespace {
@@ -345,55 +345,40 @@ TEST(Textures, TheyAreDecodedByContentAndAFailureIsNotKept) {
   EXPECT_EQ(Texture::cached("key", [] { return nullptr; }), texture);
 }
 
-std::string bigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
-/// The type and body of a PNG chunk between its length and its checksum.
-std::string chunk(const std::string& typeAndBody) {
-  return bigEndian(static_cast<std::uint32_t>(typeAndBody.size() - 4)) + typeAndBody +
-         bigEndian(libdeflate_crc32(0, typeAndBody.data(), typeAndBody.size()));
-}
-
-/// A PNG as the asset build writes it, eight-bit RGBA with no filter on any row, with its header and rows as given.
-std::string unfilteredPng(const std::string& header, const std::string& compressedRows) {
-  return "\x89PNG\r\n\x1a\n" + chunk("IHDR" + header) + chunk("IDAT" + compressedRows) + chunk("IEND");
-}
-
 TEST(Textures, AnUnfilteredPngShowsItsPixelsAndADamagedOneIsRefused) {
   const support::Driver driver;
+  const CapturedLog log;
   const Image drawn = paintedTexture(5, 3, [](int x, int y) {
                         return Color{static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(80 * y), 200,
                                      static_cast<std::uint8_t>(255 - 50 * x)};
                       })->image();
-  std::string rows;
-  for (int y = 0; y < drawn.height; ++y) {
-    rows += '\0';
-    for (int x = 0; x < drawn.width; ++x) {
-      const auto [r, g, b, a] = drawn.at(x, y);
-      rows += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
-    }
+  const std::string compressed = support::compressedRows(drawn);
+  const std::string png = support::unfilteredPng(support::pngHeader(5, 3), compressed);
+  for (const auto decode : {Texture::decode, Texture::decodeInBackground}) {
+    const TexturePtr texture = decode(png, "unfiltered", 1);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), Size(5, 3));
+    EXPECT_EQ(texture->image().pixels, drawn.pixels);
   }
-  libdeflate_compressor* compressor = libdeflate_alloc_compressor(9);
-  std::string compressed(libdeflate_zlib_compress_bound(compressor, rows.size()), '\0');
-  compressed.resize(
-      libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
-  libdeflate_free_compressor(compressor);
-  const auto header = [](int width, int height) {
-    return bigEndian(width) + bigEndian(height) + std::string{8, 6, 0, 0, 0};
-  };
 
-  const std::string png = unfilteredPng(header(5, 3), compressed);
-  const TexturePtr texture = Texture::decode(png, "unfiltered");
-  ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(texture->image().pixels, drawn.pixels);
-
+  // Checksums that hold over rows that do not decode, or that are not all there.
   std::string flipped = compressed;
   flipped[compressed.size() / 2] = static_cast<char>(flipped[compressed.size() / 2] ^ 0x10);
-  for (const std::string& damaged :
-       {unfilteredPng(header(5, 4), compressed), unfilteredPng(header(5, 3), flipped), png.substr(0, 50)}) {
+  for (const std::string& damaged : {support::unfilteredPng(support::pngHeader(5, 4), compressed),
+                                     support::unfilteredPng(support::pngHeader(5, 3), flipped)}) {
     EXPECT_EQ(Texture::decode(damaged, "damaged"), nullptr);
+    const TexturePtr later = Texture::decodeInBackground(damaged, "damaged");
+    ASSERT_NE(later, nullptr) << "only the checksums are read at once";
+    EXPECT_TRUE(later->image().pixels.empty());
+  }
+  EXPECT_THAT(log.lines(), testing::Each("No picture damaged: it does not decode"));
+  EXPECT_EQ(log.lines().size(), 2U);
+
+  // A cut file, or one whose checksum fails, is refused at once.
+  std::string badChecksum = png;
+  badChecksum[44] = static_cast<char>(badChecksum[44] ^ 1);
+  for (const std::string& refused : {png.substr(0, 50), badChecksum}) {
+    EXPECT_EQ(Texture::decodeInBackground(refused, "refused"), nullptr);
   }
 }
 
