@@ -1,4 +1,5 @@
-// rasterise SVG IMAGE [SVG IMAGE]...: renders each SVG file at its own size as a PNG or, by the name, a JPEG.
+// rasterise [--banded] SVG IMAGE [[--banded] SVG IMAGE]...: renders each SVG file at its own size as a PNG or, by the
+// name, a JPEG. A PNG after --banded is compressed in bands of rows that a decoder can inflate side by side.
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -76,7 +78,85 @@ bool savePng(GdkPixbuf* image, const char* target) {
   return std::fclose(file) == 0 && written;
 }
 
-bool rasterise(const char* source, const std::string& target, GError** error) {
+/// Rows that are compressed by themselves: each band starts afresh, so that it can be inflated without those before.
+constexpr int BandRows = 256;
+/// A private chunk, which other decoders pass over, of the first row and the offset in the compressed rows of each
+/// band.
+constexpr std::string_view BandsChunk = "bnDs";
+constexpr std::size_t MostBytesInAChunk = 1 << 20;
+
+void appendBigEndian(std::string& bytes, std::uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift);
+}
+
+void writeChunk(std::FILE* file, std::string_view type, std::string_view body) {
+  std::string chunk;
+  appendBigEndian(chunk, static_cast<std::uint32_t>(body.size()));
+  chunk.append(type).append(body);
+  const auto* typeAndBody = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+  appendBigEndian(chunk, static_cast<std::uint32_t>(crc32(0, typeAndBody, static_cast<uInt>(chunk.size() - 4))));
+  std::fwrite(chunk.data(), 1, chunk.size(), file);
+}
+
+/// Compresses what is given, and with Z_FULL_FLUSH or Z_FINISH all that is pending, onto the end of `out`.
+bool compress(z_stream& stream, std::string_view input, int flush, std::string& out) {
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+  stream.avail_in = static_cast<uInt>(input.size());
+  int result = Z_OK;
+  do {
+    char buffer[1 << 16];
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    result = deflate(&stream, flush);
+    if (result == Z_STREAM_ERROR) return false;
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  } while (stream.avail_out == 0 || stream.avail_in > 0);
+  return flush != Z_FINISH || result == Z_STREAM_END;
+}
+
+/// The same rows as savePng writes, in bands.
+bool saveBandedPng(GdkPixbuf* image, const char* target) {
+  const int width = gdk_pixbuf_get_width(image);
+  const int height = gdk_pixbuf_get_height(image);
+  const auto* pixels = reinterpret_cast<const char*>(gdk_pixbuf_get_pixels(image));
+  const auto rowstride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(image));
+
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) return false;
+  std::string compressed;
+  std::string bands;
+  std::string row(1 + static_cast<std::size_t>(width) * 4, '\0');
+  bool written = true;
+  for (int y = 0; y < height && written; ++y) {
+    if (y % BandRows == 0) {
+      written = y == 0 || compress(stream, {}, Z_FULL_FLUSH, compressed);
+      appendBigEndian(bands, static_cast<std::uint32_t>(y));
+      appendBigEndian(bands, static_cast<std::uint32_t>(y == 0 ? 2 : compressed.size()));  // after the zlib header
+    }
+    row.replace(1, row.size() - 1, pixels + static_cast<std::size_t>(y) * rowstride, row.size() - 1);
+    written = written && compress(stream, row, Z_NO_FLUSH, compressed);
+  }
+  written = written && compress(stream, {}, Z_FINISH, compressed);
+  deflateEnd(&stream);
+  if (!written) return false;
+
+  std::FILE* file = std::fopen(target, "wb");
+  if (file == nullptr) return false;
+  std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, file);
+  std::string header;
+  appendBigEndian(header, static_cast<std::uint32_t>(width));
+  appendBigEndian(header, static_cast<std::uint32_t>(height));
+  header += std::string{8, 6, 0, 0, 0};  // eight bits of red, green, blue and alpha; not interlaced
+  writeChunk(file, "IHDR", header);
+  if (height > BandRows) writeChunk(file, BandsChunk, bands);
+  for (std::size_t at = 0; at < compressed.size(); at += MostBytesInAChunk) {
+    writeChunk(file, "IDAT", std::string_view(compressed).substr(at, MostBytesInAChunk));
+  }
+  writeChunk(file, "IEND", {});
+  return std::ferror(file) == 0 && std::fclose(file) == 0;
+}
+
+bool rasterise(const char* source, const std::string& target, bool banded, GError** error) {
   const Object<RsvgHandle> document(rsvg_handle_new_from_file(source, error));
   if (!document) return false;
   const Object<GdkPixbuf> image(rsvg_handle_get_pixbuf(document.get()));
@@ -91,20 +171,34 @@ bool rasterise(const char* source, const std::string& target, GError** error) {
   const std::string partial = target + ".part";
   const bool saved = target.ends_with(".jpg")
                          ? gdk_pixbuf_save(image.get(), partial.c_str(), "jpeg", error, "quality", "92", nullptr)
-                         : savePng(image.get(), partial.c_str());
+                         : (banded ? saveBandedPng : savePng)(image.get(), partial.c_str());
   return saved && std::rename(partial.c_str(), target.c_str()) == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::atomic<int> next = 1;
+  struct Job {
+    const char* source;
+    const char* target;
+    bool banded;
+  };
+  std::vector<Job> jobs;
+  for (int at = 1; at < argc;) {
+    const bool banded = std::string_view(argv[at]) == "--banded";
+    at += banded ? 1 : 0;
+    if (at + 1 >= argc) break;
+    jobs.push_back({argv[at], argv[at + 1], banded});
+    at += 2;
+  }
+  std::atomic<std::size_t> next = 0;
   std::atomic<bool> failed = false;
   const auto work = [&] {
-    for (int job = next.fetch_add(2); job + 1 < argc; job = next.fetch_add(2)) {
+    for (std::size_t job = next++; job < jobs.size(); job = next++) {
       GError* error = nullptr;
-      if (rasterise(argv[job], argv[job + 1], &error)) continue;
-      std::fprintf(stderr, "%s: %s\n", argv[job], error != nullptr ? error->message : "cannot be rendered");
+      const auto [source, target, banded] = jobs[job];
+      if (rasterise(source, target, banded, &error)) continue;
+      std::fprintf(stderr, "%s: %s\n", source, error != nullptr ? error->message : "cannot be rendered");
       g_clear_error(&error);
       failed = true;
     }

@@ -83,7 +83,7 @@ def main(build, table_path):
         documents.update({folder + slot: svg(1, 1, "", scale) for pack in manifest.PACKS for slot in pack})
         documents.update({folder + picture.name: studio.document(picture, scale) for picture in pictures})
     renderer = Renderer(build)
-    images = renderer.render(documents)
+    images = renderer.render(documents, banded={name for name in documents if name.startswith(DOUBLED)})
     renderer.keep_only(images.values())
 
     files = [picture for picture in pictures if picture.name.startswith("img/")]

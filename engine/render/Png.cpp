@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <libdeflate.h>
 
@@ -18,6 +20,13 @@ constexpr std::array<std::uint8_t, 5> PlainColours{8, 6, 0, 0, 0};
 constexpr int BytesPerPixel = 4;
 /// As the longest side of any texture.
 constexpr std::uint32_t LongestPlainSide = 4096;
+/// The asset build's own chunk, which other decoders pass over: the first row and the offset in the compressed rows of
+/// each band of rows that was compressed by itself.
+constexpr std::string_view BandsChunk = "bnDs";
+constexpr std::size_t ZlibHeaderBytes = 2;
+constexpr std::size_t AdlerBytes = 4;
+/// A final block of fixed codes that holds nothing.
+constexpr std::string_view FinalEmptyBlock{"\x03\x00", 2};
 constexpr std::uint8_t NoFilter = 0;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -35,6 +44,7 @@ struct FreeDecompressor {
 std::optional<PlainPng> readPlainPng(std::string_view bytes) {
   if (!bytes.starts_with(Signature)) return std::nullopt;
   PlainPng png;
+  std::string_view bands;
   for (std::size_t at = Signature.size();;) {
     if (bytes.size() - at < 12) return std::nullopt;
     const std::uint32_t length = bigEndian(bytes, at);
@@ -50,6 +60,8 @@ std::optional<PlainPng> readPlainPng(std::string_view bytes) {
         return std::nullopt;
       png.width = static_cast<int>(std::min(bigEndian(body, 0), LongestPlainSide + 1));
       png.height = static_cast<int>(std::min(bigEndian(body, 4), LongestPlainSide + 1));
+    } else if (type == BandsChunk) {
+      bands = body;
     } else if (type == "IDAT") {
       png.compressed += body;
     } else if (type == "IEND") {
@@ -60,6 +72,18 @@ std::optional<PlainPng> readPlainPng(std::string_view bytes) {
   }
   const auto fits = [](int side) { return side > 0 && static_cast<std::uint32_t>(side) <= LongestPlainSide; };
   if (!fits(png.width) || !fits(png.height)) return std::nullopt;
+
+  // The first band starts after the zlib header, and each later one further on, but before the checksum at the end.
+  std::pair<int, std::size_t> previous{-1, 1};
+  for (std::size_t at = 0; at + 8 <= bands.size(); at += 8) {
+    const std::pair<int, std::size_t> band{static_cast<int>(std::min(bigEndian(bands, at), LongestPlainSide + 1)),
+                                           bigEndian(bands, at + 4)};
+    const bool follows = band.first > previous.first && band.first < png.height && band.second > previous.second &&
+                         band.second + AdlerBytes < png.compressed.size();
+    if (!follows || (at == 0 && band != std::pair<int, std::size_t>{0, ZlibHeaderBytes})) return std::nullopt;
+    png.bands.push_back(previous = band);
+  }
+  if (bands.size() % 8 != 0) return std::nullopt;
   return png;
 }
 
@@ -81,6 +105,32 @@ PlainPixels inflate(const PlainPng& png) {
     std::memmove(pixels.bytes.get() + y * rowBytes, row + 1, rowBytes);
   }
   return pixels;
+}
+
+bool inflateBand(const PlainPng& png, std::size_t band, std::uint8_t* pixels) {
+  const bool isLast = band + 1 == png.bands.size();
+  const auto [firstRow, start] = png.bands.at(band);
+  const int endRow = isLast ? png.height : png.bands[band + 1].first;
+  const std::size_t end = isLast ? png.compressed.size() - AdlerBytes : png.bands[band + 1].second;
+  // A band but the last ends where the writer flushed, on a whole byte; an empty final block closes it for libdeflate.
+  std::string deflated = png.compressed.substr(start, end - start);
+  if (!isLast) deflated += FinalEmptyBlock;
+
+  const std::size_t rowBytes = static_cast<std::size_t>(png.width) * BytesPerPixel;
+  const auto rows = static_cast<std::size_t>(endRow - firstRow);
+  std::vector<std::uint8_t> filteredRows((rowBytes + 1) * rows);
+  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor ||
+      libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), filteredRows.data(),
+                                    filteredRows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+    return false;
+  }
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::uint8_t* from = filteredRows.data() + row * (rowBytes + 1);
+    if (*from != NoFilter) return false;
+    std::memcpy(pixels + (firstRow + row) * rowBytes, from + 1, rowBytes);
+  }
+  return true;
 }
 
 SurfacePtr surfaceOf(PlainPixels pixels) {

@@ -1,9 +1,11 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -77,21 +79,47 @@ class Decoders {
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
   }
 
+  /// A picture in bands is inflated a band a job, so that a large one does not keep the main thread waiting alone.
   std::future<PlainPixels> decode(PlainPng png) {
-    Job job([png = std::move(png)] { return inflate(png); });
-    auto pixels = job.get_future();
+    auto work = std::make_shared<Work>(std::move(png));
+    const std::size_t parts = std::max<std::size_t>(work->png.bands.size(), 1);
+    work->partsLeft = parts;
+    if (parts > 1) {
+      const std::size_t length = static_cast<std::size_t>(work->png.width) * work->png.height * 4;
+      work->pixels = {{static_cast<std::uint8_t*>(SDL_malloc(length)), SDL_free}, work->png.width, work->png.height};
+    }
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
+      for (std::size_t part = 0; part < parts; ++part) jobs_.emplace_back([work, part] { work->inflate(part); });
     }
-    ready_.notify_one();
-    return pixels;
+    parts > 1 ? ready_.notify_all() : ready_.notify_one();
+    return work->done.get_future();
   }
 
  private:
   /// A phone has more cores than this, and the main thread wants one of them.
   static constexpr unsigned MostDecoders = 4;
-  using Job = std::packaged_task<PlainPixels()>;
+  using Job = std::function<void()>;
+
+  /// One picture, whose bands may be inflated on several threads. The last to finish hands the pixels over.
+  struct Work {
+    explicit Work(PlainPng compressed) : png(std::move(compressed)) {}
+
+    void inflate(std::size_t part) {
+      if (png.bands.empty()) {
+        pixels = engine::inflate(png);
+      } else if (!pixels.bytes || !inflateBand(png, part, pixels.bytes.get())) {
+        failed = true;
+      }
+      if (--partsLeft == 0) done.set_value(failed ? PlainPixels{} : std::move(pixels));
+    }
+
+    const PlainPng png;
+    PlainPixels pixels;
+    std::atomic<std::size_t> partsLeft = 0;
+    std::atomic<bool> failed = false;
+    std::promise<PlainPixels> done;
+  };
 
   void work(const std::stop_token& stop) {
     for (;;) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -30,6 +31,9 @@ struct PlainPng {
   int width = 0;
   int height = 0;
   std::string compressed;
+  /// Where each band of rows that was compressed by itself begins: its first row and its offset in `compressed`.
+  /// Empty for a picture that was compressed in one piece.
+  std::vector<std::pair<int, std::size_t>> bands;
 };
 /// Rows of four-byte pixels without gaps, in memory of SDL's; none when they did not decode.
 struct PlainPixels {
@@ -41,6 +45,9 @@ struct PlainPixels {
 std::optional<PlainPng> readPlainPng(std::string_view bytes);
 /// From any thread.
 PlainPixels inflate(const PlainPng& png);
+/// Inflates one of its bands into its place among all the rows, which `pixels` holds without their filter bytes; false
+/// when it does not decode. Bands may be inflated on several threads at once.
+bool inflateBand(const PlainPng& png, std::size_t band, std::uint8_t* pixels);
 SurfacePtr surfaceOf(PlainPixels pixels);
 /// Null for any other PNG and for a damaged one.
 SurfacePtr decodeUnfilteredPng(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include "engine/Texture.h"
 
@@ -50,6 +51,35 @@ inline std::string compressedRows(const engine::Image& image) {
 
 inline std::string unfilteredPng(const engine::Image& image) {
   return unfilteredPng(pngHeader(image.width, image.height), compressedRows(image));
+}
+
+/// The same, compressed in bands of `bandRows` rows that each start afresh, with the private chunk that says where.
+inline std::string bandedPng(const engine::Image& image, int bandRows) {
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  std::string compressed(compressBound(static_cast<uLong>(image.pixels.size() * 4 + image.height)) + 64, '\0');
+  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+  stream.avail_out = static_cast<uInt>(compressed.size());
+  std::string bands;
+  for (int y = 0; y < image.height; ++y) {
+    if (y % bandRows == 0) {
+      if (y > 0) deflate(&stream, Z_FULL_FLUSH);
+      bands += bigEndian(y) + bigEndian(y == 0 ? 2 : static_cast<std::uint32_t>(stream.total_out));
+    }
+    std::string row(1, '\0');
+    for (int x = 0; x < image.width; ++x) {
+      const auto [r, g, b, a] = image.at(x, y);
+      row += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(row.data());
+    stream.avail_in = static_cast<uInt>(row.size());
+    deflate(&stream, Z_NO_FLUSH);
+  }
+  deflate(&stream, Z_FINISH);
+  compressed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR" + pngHeader(image.width, image.height)) + pngChunk("bnDs" + bands) +
+         pngChunk("IDAT" + compressed) + pngChunk("IEND");
 }
 
 }  // namespace support

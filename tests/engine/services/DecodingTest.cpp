@@ -41,5 +41,14 @@ TEST(Decoding, APictureOfTwoPixelsAPointHasHalfTheSize) {
   EXPECT_EQ(Texture::decodeInBackground(support::unfilteredPng(striped(61, 40, 9)), "odd", 2), nullptr);
 }
 
+TEST(Decoding, APictureInBandsDecodesItsBandsSideBySideOrAsAWhole) {
+  const Image image = striped(70, 100, 3);
+  const std::string banded = support::bandedPng(image, 16);
+  const auto inBands = Texture::decodeInBackground(banded, "banded");
+  ASSERT_NE(inBands, nullptr);
+  EXPECT_EQ(inBands->image().pixels, image.pixels);
+  EXPECT_EQ(Texture::decode(banded, "whole")->image().pixels, image.pixels);
+}
+
 }  // namespace
 }  // namespace engine
