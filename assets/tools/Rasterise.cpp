@@ -79,7 +79,7 @@ bool savePng(GdkPixbuf* image, const char* target) {
 }
 
 /// Rows that are compressed by themselves: each band starts afresh, so that it can be inflated without those before.
-constexpr int BandRows = 256;
+constexpr int BandRows = 128;
 /// A private chunk, which other decoders pass over, of the first row and the offset in the compressed rows of each
 /// band.
 constexpr std::string_view BandsChunk = "bnDs";
