@@ -5,8 +5,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <ranges>
-#include <span>
 
 #include "engine/render/Screen.h"
 #include "engine/render/TextureData.h"
@@ -131,30 +129,13 @@ const Upload& Painter::uploadOf(const Texture& texture, int halvings, float circ
   if (!surface) return held;
 
   // Red and blue change places, in place: renderers want that order, and a large picture is not copied once more.
-  std::uint8_t alphaOfAll = Opaque;
-  int left = surface->w, right = 0, top = surface->h, bottom = 0;
-  for (int y = 0; y < surface->h; ++y) {
-    const std::span row(static_cast<Color*>(surface->pixels) + static_cast<std::size_t>(y) * surface->w,
-                        static_cast<std::size_t>(surface->w));
-    std::uint8_t alphaOfAny = 0;
-    for (Color& pixel : row) {
-      std::swap(pixel.r, pixel.b);
-      alphaOfAll &= pixel.a;
-      alphaOfAny |= pixel.a;
-    }
-    if (alphaOfAny == 0) continue;
-    const auto inked = [](Color pixel) { return pixel.a != 0; };
-    left = std::min(left, static_cast<int>(std::ranges::find_if(row, inked) - row.begin()));
-    right = std::max(right, static_cast<int>(row.rend() - std::ranges::find_if(row | std::views::reverse, inked)));
-    top = std::min(top, y);
-    bottom = y + 1;
-  }
+  // Pixels decoded on another thread come turned already.
+  const Ink ink = surface->format->format == SDL_PIXELFORMAT_BGRA32
+                      ? data.decodedInk
+                      : turnToBlueFirst(static_cast<Color*>(surface->pixels), surface->w, surface->h);
   held = upload(*surface);
-  held.opaque_ = alphaOfAll == Opaque;
-  // A pixel more on each side keeps the filtering at the edge of the ink.
-  held.inked_ = left < right
-                    ? Rect(left - 1, top - 1, right - left + 2, bottom - top + 2).intersection(Rect(held.size_))
-                    : Rect{};
+  held.opaque_ = ink.opaque;
+  held.inked_ = ink.around(surface->w, surface->h);
   return held;
 }
 

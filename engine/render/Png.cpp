@@ -135,8 +135,9 @@ bool inflateBand(const PlainPng& png, std::size_t band, std::uint8_t* pixels) {
 
 SurfacePtr surfaceOf(PlainPixels pixels) {
   if (!pixels.bytes) return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.get(), pixels.width, pixels.height, 32,
-                                                        pixels.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.bytes.get(), pixels.width, pixels.height, 32, pixels.width * BytesPerPixel,
+      pixels.blueFirst ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32));
   if (!surface) return nullptr;
   // A surface without this flag frees its pixels with SDL_free.
   surface->flags &= ~SDL_PREALLOC;

@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <ranges>
+#include <span>
 #include <stop_token>
 #include <thread>
 
@@ -105,17 +107,34 @@ class Decoders {
   struct Work {
     explicit Work(PlainPng compressed) : png(std::move(compressed)) {}
 
+    // The main thread is spared one more pass over the pixels: they come turned blue first.
     void inflate(std::size_t part) {
       if (png.bands.empty()) {
         pixels = engine::inflate(png);
-      } else if (!pixels.bytes || !inflateBand(png, part, pixels.bytes.get())) {
+        if (pixels.bytes) inks.at(0) = turnToBlueFirst(rowsFrom(0), png.width, png.height);
+      } else if (pixels.bytes && inflateBand(png, part, pixels.bytes.get())) {
+        const int first = png.bands[part].first;
+        const int end = part + 1 < png.bands.size() ? png.bands[part + 1].first : png.height;
+        Ink& ink = inks.at(part) = turnToBlueFirst(rowsFrom(first), png.width, end - first);
+        ink.top += first;
+        ink.bottom += first;
+      } else {
         failed = true;
       }
-      if (--partsLeft == 0) done.set_value(failed ? PlainPixels{} : std::move(pixels));
+      if (--partsLeft > 0) return;
+      if (failed || !pixels.bytes) return done.set_value({});
+      pixels.blueFirst = true;
+      for (const Ink& ink : inks) pixels.ink += ink;
+      done.set_value(std::move(pixels));
+    }
+
+    Color* rowsFrom(int row) {
+      return reinterpret_cast<Color*>(pixels.bytes.get()) + static_cast<std::size_t>(row) * png.width;
     }
 
     const PlainPng png;
     PlainPixels pixels;
+    std::vector<Ink> inks = std::vector<Ink>(std::max<std::size_t>(png.bands.size(), 1));
     std::atomic<std::size_t> partsLeft = 0;
     std::atomic<bool> failed = false;
     std::promise<PlainPixels> done;
@@ -166,11 +185,53 @@ Image imageOf(SDL_Surface& surface) {
 
 SurfacePtr takePixels(Texture::Data& data) {
   if (data.decoding.valid()) {
-    data.pixels = surfaceOf(data.decoding.get());
+    PlainPixels decoded = data.decoding.get();
+    data.decodedInk = decoded.ink;
+    data.pixels = surfaceOf(std::move(decoded));
     if (!data.pixels) log("No picture ", data.name, ": it does not decode");
   }
   if (data.encoded.empty()) return copyOf(data.pixels.get());
   return data.pixels ? std::move(data.pixels) : decodePixels(data.encoded);
+}
+
+Ink& Ink::operator+=(const Ink& below) {
+  opaque = opaque && below.opaque;
+  if (below.empty()) return *this;
+  if (empty()) {
+    *this = {opaque, below.left, below.right, below.top, below.bottom};
+    return *this;
+  }
+  left = std::min(left, below.left);
+  right = std::max(right, below.right);
+  top = std::min(top, below.top);
+  bottom = std::max(bottom, below.bottom);
+  return *this;
+}
+
+Rect Ink::around(int width, int height) const {
+  return empty() ? Rect{}
+                 : Rect(left - 1, top - 1, right - left + 2, bottom - top + 2).intersection(Rect(Size{width, height}));
+}
+
+Ink turnToBlueFirst(Color* pixels, int width, int rows) {
+  std::uint8_t alphaOfAll = Opaque;
+  Ink ink;
+  for (int y = 0; y < rows; ++y) {
+    const std::span row(pixels + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width));
+    std::uint8_t alphaOfAny = 0;
+    for (Color& pixel : row) {
+      std::swap(pixel.r, pixel.b);
+      alphaOfAll &= pixel.a;
+      alphaOfAny |= pixel.a;
+    }
+    if (alphaOfAny == 0) continue;
+    const auto inked = [](Color pixel) { return pixel.a != 0; };
+    const int left = static_cast<int>(std::ranges::find_if(row, inked) - row.begin());
+    const int right = static_cast<int>(row.rend() - std::ranges::find_if(row | std::views::reverse, inked));
+    ink += Ink{true, left, right, y, y + 1};
+  }
+  ink.opaque = alphaOfAll == Opaque;
+  return ink;
 }
 
 Image halved(const Image& image) {

@@ -35,11 +35,30 @@ struct PlainPng {
   /// Empty for a picture that was compressed in one piece.
   std::vector<std::pair<int, std::size_t>> bands;
 };
+/// Where a picture has ink: whether all of it is opaque, and the rows and columns, from the top left, between which
+/// its pixels that are not transparent lie.
+struct Ink {
+  bool opaque = true;
+  int left = 0, right = 0, top = 0, bottom = 0;
+
+  bool empty() const { return left >= right; }
+  /// With the ink of the rows that follow.
+  Ink& operator+=(const Ink& below);
+  /// In pixels, with a pixel more on each side, which keeps the filtering at the edge of the ink.
+  Rect around(int width, int height) const;
+};
+/// Turns rows of pixels in the order of Color into the blue-first order that renderers take, in place, and finds
+/// their ink.
+Ink turnToBlueFirst(Color* pixels, int width, int rows);
+
 /// Rows of four-byte pixels without gaps, in memory of SDL's; none when they did not decode.
 struct PlainPixels {
   std::unique_ptr<std::uint8_t, decltype(&SDL_free)> bytes{nullptr, SDL_free};
   int width = 0;
   int height = 0;
+  /// Whether they are turned blue first already, and then where their ink is.
+  bool blueFirst = false;
+  Ink ink;
 };
 /// Nothing for any other PNG and for one with a chunk whose checksum fails.
 std::optional<PlainPng> readPlainPng(std::string_view bytes);
@@ -71,6 +90,8 @@ struct Texture::Data {
   std::map<std::pair<int, float>, Upload> uploads;
   /// The pixels that another thread decodes, until they are taken.
   std::future<PlainPixels> decoding;
+  /// Of the pixels last taken from there, which come blue first.
+  Ink decodedInk;
   bool drawnSinceSweep = false;
   int sweepsUndrawn = 0;
   Data* previousLive = nullptr;

@@ -77,30 +77,34 @@ TEST_P(Paint, SpritesAreCutMirroredAndRotated) {
 }
 
 TEST_P(Paint, ATurnedPictureShowsAllOfItsInkAndNothingElse) {
-  // Red in the top left quarter, and nothing elsewhere.
-  const TexturePtr corner = paintedTexture(40, 40, [](int x, int y) {
+  // Red in the top left quarter, and nothing elsewhere: as it is, and decoded on other threads, whole and in bands.
+  const TexturePtr painted = paintedTexture(40, 40, [](int x, int y) {
     return x < 20 && y < 20 ? Red : Color{0, 0, 0, 0};
   });
-  // Small ones are drawn whole, large ones only where they have ink.
-  for (const float scale : {1.0F, 5.0F}) {
-    SCOPED_TRACE(scale);
-    const float apart = 40 * scale + 50;
-    const std::array centres{Point{400 - apart, 240}, Point{400, 240}, Point{400 + apart, 240}};
-    const auto near = [scale](Point centre, float x, float y) { return centre + Point{x, y} * scale; };
-    scene->removeChildren();
-    scene->add(make<Sprite>(corner)).at(centres[0]).scaled(scale).rotated(90);
-    scene->add(make<Sprite>(corner)).at(centres[1]).scaled(scale).rotated(90).mirrored();
-    scene->add(make<Sprite>(corner)).at(centres[2]).scaled(scale).rotated(90).mirrored(false, true);
-    expectColors({{near(centres[0], 10, 10), Red},
-                  {near(centres[0], -10, 10), Black},
-                  {near(centres[0], -10, -10), Black},
-                  {near(centres[0], 10, -10), Black},
-                  {near(centres[1], 10, -10), Red},
-                  {near(centres[1], 10, 10), Black},
-                  {near(centres[1], -10, 10), Black},
-                  {near(centres[2], -10, 10), Red},
-                  {near(centres[2], 10, 10), Black},
-                  {near(centres[2], 10, -10), Black}});
+  const Image image = painted->image();
+  for (const TexturePtr& corner : {painted, Texture::decodeInBackground(support::unfilteredPng(image), "whole"),
+                                   Texture::decodeInBackground(support::bandedPng(image, 8), "banded")}) {
+    // Small ones are drawn whole, large ones only where they have ink.
+    for (const float scale : {1.0F, 5.0F}) {
+      SCOPED_TRACE(corner->name() + " at " + std::to_string(scale));
+      const float apart = 40 * scale + 50;
+      const std::array centres{Point{400 - apart, 240}, Point{400, 240}, Point{400 + apart, 240}};
+      const auto near = [scale](Point centre, float x, float y) { return centre + Point{x, y} * scale; };
+      scene->removeChildren();
+      scene->add(make<Sprite>(corner)).at(centres[0]).scaled(scale).rotated(90);
+      scene->add(make<Sprite>(corner)).at(centres[1]).scaled(scale).rotated(90).mirrored();
+      scene->add(make<Sprite>(corner)).at(centres[2]).scaled(scale).rotated(90).mirrored(false, true);
+      expectColors({{near(centres[0], 10, 10), Red},
+                    {near(centres[0], -10, 10), Black},
+                    {near(centres[0], -10, -10), Black},
+                    {near(centres[0], 10, -10), Black},
+                    {near(centres[1], 10, -10), Red},
+                    {near(centres[1], 10, 10), Black},
+                    {near(centres[1], -10, 10), Black},
+                    {near(centres[2], -10, 10), Red},
+                    {near(centres[2], 10, 10), Black},
+                    {near(centres[2], 10, -10), Black}});
+    }
   }
 }
 
