@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <ranges>
 #include <span>
 #include <stop_token>
 #include <thread>
@@ -226,8 +225,8 @@ Ink turnToBlueFirst(Color* pixels, int width, int rows) {
     }
     if (alphaOfAny == 0) continue;
     const auto inked = [](Color pixel) { return pixel.a != 0; };
-    const int left = static_cast<int>(std::ranges::find_if(row, inked) - row.begin());
-    const int right = static_cast<int>(row.rend() - std::ranges::find_if(row | std::views::reverse, inked));
+    const int left = static_cast<int>(std::find_if(row.begin(), row.end(), inked) - row.begin());
+    const int right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), inked));
     ink += Ink{true, left, right, y, y + 1};
   }
   ink.opaque = alphaOfAll == Opaque;
